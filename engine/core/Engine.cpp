@@ -1,0 +1,81 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+
+namespace eng {
+
+Engine::Engine() : previous_(current_) {
+  current_ = this;
+  Time::Reset();
+  scene_ = std::make_unique<Scene>();
+}
+
+Engine::~Engine() {
+  scene_.reset();  // components may still reach services while they are destroyed
+  services_.clear();
+  hooks_.clear();
+  if (current_ == this) current_ = previous_;
+}
+
+int Engine::AddHook(Hook hook, std::function<void()> fn, int order) {
+  int id = nextHookId_++;
+  hooks_.push_back({id, hook, order, std::move(fn)});
+  std::stable_sort(hooks_.begin(), hooks_.end(), [](const HookEntry& a, const HookEntry& b) {
+    return a.hook != b.hook ? a.hook < b.hook : a.order < b.order;
+  });
+  return id;
+}
+
+void Engine::RemoveHook(int id) {
+  std::erase_if(hooks_, [id](const HookEntry& h) { return h.id == id; });
+}
+
+void Engine::RunHooks(Hook hook) {
+  // Copy: a hook may add or remove hooks.
+  std::vector<std::function<void()>> run;
+  for (auto& h : hooks_)
+    if (h.hook == hook) run.push_back(h.fn);
+  for (auto& fn : run) fn();
+}
+
+void Engine::Frame(float realDelta) {
+  realDelta = std::clamp(realDelta, 0.0f, kMaxDeltaTime);
+  ++Time::frameCount_;
+  Time::unscaledDeltaTime_ = realDelta;
+  Time::deltaTime_ = realDelta * Time::timeScale_;
+  Time::unscaledTime_ += realDelta;
+  Time::time_ += Time::deltaTime_;
+
+  RunHooks(Hook::FrameBegin);
+
+  accumulator_ += Time::deltaTime_;
+  const double fixed = Time::fixedDeltaTime_;
+  while (accumulator_ + 1e-9 >= fixed) {
+    accumulator_ -= fixed;
+    Time::inFixedStep_ = true;
+    Time::fixedTime_ += fixed;
+    scene_->FixedUpdate();
+    RunHooks(Hook::AfterFixedStep);
+    Time::inFixedStep_ = false;
+  }
+
+  scene_->Update();
+  RunHooks(Hook::AfterUpdate);
+  scene_->LateUpdate();
+  RunHooks(Hook::AfterLateUpdate);
+  RunHooks(Hook::Render);
+  scene_->EndOfFrame();
+  RunHooks(Hook::EndOfFrame);
+  scene_->FlushDestroyed();
+  RunHooks(Hook::FrameEnd);
+}
+
+bool Engine::RunUntil(const std::function<bool()>& pred, int maxFrames, float realDelta) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (pred()) return true;
+    Frame(realDelta);
+  }
+  return pred();
+}
+
+}  // namespace eng

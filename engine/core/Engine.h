@@ -1,0 +1,81 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+namespace eng {
+
+// Runs frames: fixed steps, update, late update, drawing, end of frame and destruction, in that order.
+// Services (renderer, audio, input, tweens…) attach as typed singletons and through phase hooks, so the
+// core knows none of them. The newest Engine is the current one; tests make their own.
+class Engine {
+ public:
+  enum class Hook { FrameBegin, AfterFixedStep, AfterUpdate, AfterLateUpdate, Render, EndOfFrame, FrameEnd };
+  static constexpr float kMaxDeltaTime = 1.0f / 3.0f;  // a long stall is not caught up beyond this
+
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine* Current() { return current_; }
+  Scene& scene() { return *scene_; }
+
+  // One full frame of realDelta seconds of real time.
+  void Frame(float realDelta);
+  void RunFrames(int count, float realDelta = 1.0f / 60.0f) {
+    for (int i = 0; i < count; ++i) Frame(realDelta);
+  }
+  // Runs frames until pred() holds or maxFrames pass; returns whether pred() held.
+  bool RunUntil(const std::function<bool()>& pred, int maxFrames, float realDelta = 1.0f / 60.0f);
+
+  int AddHook(Hook hook, std::function<void()> fn, int order = 0);
+  void RemoveHook(int id);
+
+  template <class T>
+  T* Get() const {
+    auto it = services_.find(std::type_index(typeid(T)));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+  template <class T>
+  T* Set(std::shared_ptr<T> service) {
+    T* raw = service.get();
+    services_[std::type_index(typeid(T))] = std::move(service);
+    return raw;
+  }
+  template <class T, class... Args>
+  T* Emplace(Args&&... args) {
+    return Set<T>(std::make_shared<T>(std::forward<Args>(args)...));
+  }
+  // Engine-wide service of type T, made on first use.
+  template <class T>
+  static T& Service() {
+    Engine* e = Current();
+    if (T* t = e->Get<T>()) return *t;
+    return *e->Emplace<T>();
+  }
+
+ private:
+  struct HookEntry {
+    int id;
+    Hook hook;
+    int order;
+    std::function<void()> fn;
+  };
+  void RunHooks(Hook hook);
+
+  static inline Engine* current_ = nullptr;
+  Engine* previous_ = nullptr;
+  std::unique_ptr<Scene> scene_;
+  std::vector<HookEntry> hooks_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+  double accumulator_ = 0;
+  int nextHookId_ = 1;
+};
+
+}  // namespace eng

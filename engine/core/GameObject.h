@@ -1,0 +1,140 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Life.h"
+#include "engine/core/Transform.h"
+
+namespace eng {
+
+class Component;
+class Scene;
+
+// A node of the scene: a name, a transform, components, an active flag and a collision layer.
+// Created through Scene::Create; owned by the scene; removed by Destroy at the end of the frame.
+class GameObject {
+ public:
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+  ~GameObject();
+
+  // Creates a root object (or a child of parent) in the current scene.
+  static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+
+  const std::string& name() const { return name_; }
+  void SetName(std::string n) { name_ = std::move(n); }
+  Transform* transform() { return &transform_; }
+  const Transform* transform() const { return &transform_; }
+  Scene* scene() const { return scene_; }
+  int layer() const { return layer_; }
+  void SetLayer(int l) { layer_ = l; }
+  const std::string& tag() const { return tag_; }
+  void SetTag(std::string t) { tag_ = std::move(t); }
+  const LifeToken& lifeToken() const { return life_; }
+  bool destroyed() const { return !life_->alive || pendingDestroy_; }
+  // Kept when the scene is reloaded.
+  bool persistent() const { return persistent_; }
+  void DontDestroyOnLoad() { persistent_ = true; }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  void SetActive(bool active);
+
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args);
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInParent() const;  // this object first, then its ancestors
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;  // this object first, depth first
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+ private:
+  friend class Scene;
+  friend class Transform;
+  friend class Component;
+  GameObject(Scene* scene, std::string name);
+
+  Component* AttachComponent(std::unique_ptr<Component> c);
+  void OnHierarchyChanged(bool wasActiveInHierarchy);
+  void RefreshActive();  // recompute activeInHierarchy for this subtree and run enable/disable hooks
+  template <class T>
+  void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
+
+  Scene* scene_;
+  std::string name_;
+  std::string tag_;
+  Transform transform_;
+  std::vector<std::unique_ptr<Component>> components_;
+  LifeToken life_;
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool pendingDestroy_ = false;
+  bool persistent_ = false;
+};
+
+// Marks an object (with its children) or a component for removal at the end of the frame.
+void Destroy(GameObject* obj);
+void Destroy(Component* c);
+
+
+}  // namespace eng
+
+#include "engine/core/Component.h"
+
+namespace eng {
+
+template <class T, class... Args>
+T* GameObject::AddComponent(Args&&... args) {
+  static_assert(std::is_base_of_v<Component, T>, "components derive from eng::Component");
+  auto c = std::make_unique<T>(std::forward<Args>(args)...);
+  T* raw = c.get();
+  AttachComponent(std::move(c));
+  return raw;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+  for (auto& c : components_)
+    if (!c->pendingDestroy_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  return nullptr;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+  for (const Transform* t = &transform_; t; t = t->parent())
+    if (T* c = t->gameObject()->GetComponent<T>()) return c;
+  return nullptr;
+}
+
+template <class T>
+void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy_) return;
+  for (auto& c : components_)
+    if (!c->pendingDestroy_)
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  for (Transform* ch : transform_.children()) ch->gameObject()->CollectInChildren(out, includeInactive);
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+  std::vector<T*> out;
+  CollectInChildren(out, includeInactive);
+  return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+  auto all = GetComponentsInChildren<T>(includeInactive);
+  return all.empty() ? nullptr : all.front();
+}
+
+}  // namespace eng

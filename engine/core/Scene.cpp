@@ -1,0 +1,165 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+namespace eng {
+
+Scene::Scene() : previous_(current_) { current_ = this; }
+
+Scene::~Scene() {
+  DestroyAll();
+  if (current_ == this) current_ = previous_;
+}
+
+GameObject* Scene::Create(std::string name, Transform* parent) {
+  objects_.push_back(std::unique_ptr<GameObject>(new GameObject(this, std::move(name))));
+  GameObject* obj = objects_.back().get();
+  if (parent) {
+    obj->transform_.parent_ = parent;
+    parent->children_.push_back(&obj->transform_);
+    obj->activeInHierarchy_ = parent->gameObject()->activeInHierarchy();
+  }
+  return obj;
+}
+
+std::vector<GameObject*> Scene::Roots() const {
+  std::vector<GameObject*> out;
+  for (auto& o : objects_)
+    if (!o->transform_.parent() && !o->pendingDestroy_) out.push_back(o.get());
+  return out;
+}
+
+GameObject* Scene::Find(const std::string& name) const {
+  for (auto& o : objects_)
+    if (o->name_ == name && o->activeInHierarchy_ && !o->pendingDestroy_) return o.get();
+  return nullptr;
+}
+
+void Scene::Register(Component* c) { components_.push_back(c); }
+
+void Scene::QueueStart(Component* c) {
+  if (c->startQueued_ || c->started_) return;
+  c->startQueued_ = true;
+  startQueue_.push_back(c);
+}
+
+void Scene::RunStarts() {
+  while (!startQueue_.empty()) {
+    auto batch = std::move(startQueue_);
+    startQueue_.clear();
+    for (Component* c : batch) {
+      c->startQueued_ = false;
+      if (c->started_ || !c->isActiveAndEnabled()) continue;  // re-queued when enabled again
+      c->started_ = true;
+      c->Start();
+    }
+  }
+}
+
+template <class F>
+void Scene::ForEachLive(F&& f) {
+  size_t n = components_.size();  // components added during the pass start next time
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c->started_ && c->isActiveAndEnabled()) f(c);
+  }
+}
+
+void Scene::FixedUpdate() {
+  RunStarts();
+  ForEachLive([](Component* c) { c->FixedUpdate(); });
+  routines_.ResumeFixedStep();
+}
+
+void Scene::Update() {
+  RunStarts();
+  ForEachLive([](Component* c) { c->Update(); });
+  routines_.ResumeUpdate();
+}
+
+void Scene::LateUpdate() {
+  ForEachLive([](Component* c) { c->LateUpdate(); });
+}
+
+void Scene::EndOfFrame() { routines_.ResumeEndOfFrame(); }
+
+void Scene::MarkDestroy(GameObject* obj) {
+  if (obj->pendingDestroy_) return;
+  destroyObjects_.push_back(obj);
+}
+
+void Scene::MarkDestroy(Component* c) {
+  if (c->pendingDestroy_) return;
+  destroyComponents_.push_back(c);
+}
+
+void Scene::DestroyNow(GameObject* obj) {
+  if (obj->pendingDestroy_) return;
+  for (auto& c : obj->components_) {
+    if (c->pendingDestroy_) continue;
+    if (c->enabledCalled_) {
+      c->enabledCalled_ = false;
+      c->OnDisable();
+    }
+    routines_.StopAllOf(c.get());
+    if (c->awoken_) c->OnDestroy();
+    c->pendingDestroy_ = true;
+    c->life_->alive = false;
+  }
+  obj->pendingDestroy_ = true;
+  obj->life_->alive = false;
+  auto children = obj->transform_.children();
+  for (Transform* ch : children) DestroyNow(ch->gameObject());
+  componentsDirty_ = true;
+}
+
+void Scene::FlushDestroyed() {
+  while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
+    auto comps = std::move(destroyComponents_);
+    destroyComponents_.clear();
+    for (Component* c : comps) {
+      if (c->pendingDestroy_) continue;
+      if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->OnDisable();
+      }
+      routines_.StopAllOf(c);
+      if (c->awoken_) c->OnDestroy();
+      c->pendingDestroy_ = true;
+      c->life_->alive = false;
+      componentsDirty_ = true;
+    }
+    auto objs = std::move(destroyObjects_);
+    destroyObjects_.clear();
+    for (GameObject* o : objs) {
+      if (o->pendingDestroy_) continue;
+      DestroyNow(o);
+      o->transform_.DetachFromParent();
+    }
+  }
+  if (componentsDirty_) {
+    componentsDirty_ = false;
+    std::erase_if(components_, [](Component* c) { return c->pendingDestroy_; });
+    std::erase_if(startQueue_, [](Component* c) { return c->pendingDestroy_; });
+    for (auto& o : objects_) {
+      if (o->pendingDestroy_) continue;
+      std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->pendingDestroy_; });
+    }
+    // Children of a destroyed object go with it; their transforms point only into the dying subtree.
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->pendingDestroy_; });
+  }
+  routines_.Collect();
+}
+
+void Scene::Unload() {
+  for (GameObject* r : Roots())
+    if (!r->persistent()) Destroy(r);
+  FlushDestroyed();
+}
+
+void Scene::DestroyAll() {
+  for (GameObject* r : Roots()) Destroy(r);
+  FlushDestroyed();
+}
+
+}  // namespace eng

@@ -1,0 +1,66 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+
+namespace eng {
+
+// Owns every GameObject, runs the component phases and routines, and removes destroyed objects at
+// the end of the frame.
+class Scene {
+ public:
+  Scene();
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  static Scene* Current() { return current_; }
+
+  GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+  std::vector<GameObject*> Roots() const;
+  GameObject* Find(const std::string& name) const;  // first active object with that name
+  size_t objectCount() const { return objects_.size(); }
+  RoutineScheduler& routines() { return routines_; }
+
+  // Destroys every object not marked persistent (a scene change).
+  void Unload();
+  void DestroyAll();
+
+  // The phases, in frame order; Engine::Frame calls them.
+  void RunStarts();
+  void FixedUpdate();
+  void Update();
+  void LateUpdate();
+  void EndOfFrame();
+  void FlushDestroyed();
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend void Destroy(GameObject*);
+  friend void Destroy(Component*);
+
+  void Register(Component* c);
+  void QueueStart(Component* c);
+  void MarkDestroy(GameObject* obj);
+  void MarkDestroy(Component* c);
+  void DestroyNow(GameObject* obj);
+  template <class F>
+  void ForEachLive(F&& f);
+
+  static inline Scene* current_ = nullptr;
+  Scene* previous_ = nullptr;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> components_;   // every live component, in creation order
+  std::vector<Component*> startQueue_;
+  std::vector<GameObject*> destroyObjects_;
+  std::vector<Component*> destroyComponents_;
+  RoutineScheduler routines_;
+  bool componentsDirty_ = false;
+};
+
+}  // namespace eng
