@@ -1,0 +1,3 @@
+#include "game/board/BigBrick1.h"
+
+void BigBrick1::ApplyLook() {}

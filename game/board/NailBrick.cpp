@@ -1,0 +1,3 @@
+#include "game/board/NailBrick.h"
+
+void NailBrick::ApplyLook() {}

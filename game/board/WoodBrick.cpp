@@ -1,0 +1,3 @@
+#include "game/board/WoodBrick.h"
+
+void WoodBrick::ApplyLook() {}
