@@ -487,14 +487,20 @@ bool BrickZone::CreateReviveBrick(int y) {
       continue;
     }
     int top = std::max(0, verCellNum - b->SizeY);
-    bool free = true;
-    for (int i = 0; i < b->SizeX && free; ++i)
-      for (int j = 0; j < b->SizeY && free; ++j) free = InGrid(b->posX + i, top + j) && !GetBrick(b->posX + i, top + j);
-    if (!free) {
-      // Something that does not move holds its place: it comes one row later.
-      waiting.push_back({b, key + 1});
+    auto fits = [&](int row) {
+      for (int i = 0; i < b->SizeX; ++i)
+        for (int j = 0; j < b->SizeY; ++j)
+          if (!InGrid(b->posX + i, row + j) || GetBrick(b->posX + i, row + j)) return false;
+      return true;
+    };
+    // Something that does not move may hold the top cell: a small brick comes in just below it.
+    int row = top;
+    while (row >= 0 && !fits(row) && b->SizeX == 1 && b->SizeY == 1) --row;
+    if (row < 0 || !fits(row)) {
+      waiting.push_back({b, key + 1});  // no room yet: one row later
       continue;
     }
+    top = row;
     b->gameObject()->SetActive(true);
     b->transform()->SetLocalScale(cellSize_);
     b->posY = top;

@@ -75,6 +75,19 @@ inline BrickData Entry(BrickType t, int x, int y, int life, BrickColor c = Brick
   return d;
 }
 
+// Registers a brick class of a test under the template name of a kind.
+template <class T>
+void RegisterTestKind(BrickType type) {
+  std::string name = BrickData(static_cast<int>(type)).PrefabAsset();
+  BrickPool().AddObjectPrefab(name, [name] {
+    eng::GameObject* go = eng::GameObject::Create(name);
+    go->SetActive(false);
+    go->AddComponent<BoxCollider2D>();
+    go->AddComponent<T>();
+    return go;
+  });
+}
+
 // A board in a real scene (pool, templates, tweens, routines), stepped at 60 frames a second.
 class BoardTest : public ::testing::Test {
  protected:
