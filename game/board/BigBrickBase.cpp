@@ -10,10 +10,10 @@ void BigBrickBase::InitInfo(const BrickData& info) {
 
 void BigBrickBase::InitColliderSize() {
   eng::Vec2 centre{SizeX / 2.0f - 0.5f, SizeY / 2.0f - 0.5f};
-  if (auto* box = dynamic_cast<BoxCollider2D*>(enableCollider)) {
-    box->size = {static_cast<float>(SizeX), static_cast<float>(SizeY)};
+  if (auto* box = dynamic_cast<eng::BoxCollider2D*>(enableCollider)) {
+    box->SetSize({static_cast<float>(SizeX), static_cast<float>(SizeY)});
     // The collider sits over the covered cells, not centred on the anchor.
-    box->offset = centre;
+    box->SetOffset(centre);
   }
   if (brickRender)
     for (auto* body : brickRender->bodyObjects) body->transform()->SetLocalPosition(eng::Vec3{centre, 0});

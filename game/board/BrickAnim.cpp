@@ -8,7 +8,7 @@
 
 void BrickAnim::Awake() {
   render_ = GetComponent<BrickRender>();
-  breathPhase_ = BoardRandom().Range(0.f, 1.f);
+  breathPhase_ = GameRandom::Range(0.f, 1.f);
 }
 
 void BrickAnim::ResetAnim() {
@@ -20,7 +20,7 @@ void BrickAnim::ResetAnim() {
 }
 
 void BrickAnim::OnEnterIdle(float weight) {
-  if (weight < 0) weight = BoardRandom().Range(0.f, 1.f);
+  if (weight < 0) weight = GameRandom::Range(0.f, 1.f);
   idleState = weight;
   state = weight < 0.5f ? "Idle 0" : "Idle 1";
   stateUntil_ = -1;

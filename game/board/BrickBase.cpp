@@ -10,7 +10,6 @@
 #include "game/board/PlaceholderBrick.h"
 
 namespace {
-constexpr int kBallsDownKey = 1;
 constexpr float kShakeStrength = 0.1f;
 constexpr float kDieScale = 1.2f;
 constexpr float kCureTime = 0.3f;
@@ -33,18 +32,29 @@ void BrickBase::Awake() {
 }
 
 void BrickBase::OnEnable() {
-  BoardEvents().AddEventListener(AppEventType::CHARACTER_BALLS_FALL_DOWN, this, kBallsDownKey,
-                                 [this](const AppEvent& e) { OnBallsDown(e); }, 0);
+  Reg::EventDispatcher().AddEventListener(AppEventType::CHARACTER_BALLS_FALL_DOWN,
+                                          EventListener(this, &BrickBase::OnBallsDownEvent), 0);
 }
 
 void BrickBase::OnDisable() {
-  BoardEvents().RemoveEventListener(AppEventType::CHARACTER_BALLS_FALL_DOWN, this, kBallsDownKey);
+  Reg::EventDispatcher().RemoveEventListener(AppEventType::CHARACTER_BALLS_FALL_DOWN,
+                                             EventListener(this, &BrickBase::OnBallsDownEvent));
 }
 
 IBoardGame& BrickBase::Game() const { return BrickZone::Game(); }
 
-Collider2D* BrickBase::ResolveCollider() const {
-  return enableCollider ? enableCollider : GetComponent<Collider2D>();
+eng::Collider2D* BrickBase::ResolveCollider() const {
+  return enableCollider ? enableCollider : GetComponent<eng::Collider2D>();
+}
+
+void BrickBase::KillTweens(bool complete) {
+  eng::TweenManager* tm = eng::TweenManager::Find();
+  if (!tm) return;
+  tm->Kill(transform(), complete);
+  tm->Kill(gameObject(), complete);
+  tm->Kill(this, complete);
+  if (brickRender) tm->Kill(brickRender, complete);
+  if (lifeText) tm->Kill(lifeText, complete);
 }
 
 void BrickBase::Dispose() {
@@ -61,8 +71,7 @@ void BrickBase::Recycle() {
 bool BrickBase::CanBeAttack() { return life > 0 && Factions() == BrickFactions::Brick; }
 
 void BrickBase::InitInfo(const BrickData& info) {
-  shim::Tweens::Get().Kill(gameObject());
-  if (brickRender) shim::Tweens::Get().Kill(brickRender);
+  KillTweens();
   posX = info.x;
   posY = info.y;
   SizeX = std::max(1, info.sizeX);
@@ -95,7 +104,7 @@ std::optional<InjureResult> BrickBase::Injured(const DamageInfo& info) {
         OnDie();
       else
         ShowInjuredEffect(info);
-      BoardEvents().DispatchEvent(AppEventType::CalculateCombo);
+      EventDispatcherExtension::DispatchEvent(Reg::EventDispatcher(), AppEventType::CalculateCombo);
     } else {
       ShowInjuredEffect(info);
     }
@@ -127,7 +136,7 @@ void BrickBase::SetDieStatus() {
 }
 
 void BrickBase::HandleCollider() {
-  if (Collider2D* c = ResolveCollider()) c->SetEnabled(false);
+  if (eng::Collider2D* c = ResolveCollider()) c->SetEnabled(false);
 }
 
 void BrickBase::ApplyDieUI() {
@@ -138,12 +147,12 @@ void BrickBase::ApplyDieUI() {
 void BrickBase::ApplyDieUIImmediate() { SetLifeTextVisible(false); }
 
 void BrickBase::UnAttacked() {
-  if (Collider2D* c = ResolveCollider()) c->SetEnabled(false);
+  if (eng::Collider2D* c = ResolveCollider()) c->SetEnabled(false);
   SetLifeTextVisible(false);
 }
 
 void BrickBase::Activation() {
-  if (Collider2D* c = ResolveCollider()) c->SetEnabled(true);
+  if (eng::Collider2D* c = ResolveCollider()) c->SetEnabled(true);
   SetLifeTextVisible(true);
 }
 
@@ -155,23 +164,11 @@ void BrickBase::PlayDieAnimation() {
 
 void BrickBase::Shake() {
   float d = Game().GameState() == GameController::State::Stop ? 0.4f : 0.2f;
-  auto& tw = shim::Tweens::Get();
-  eng::GameObject* go = gameObject();
-  tw.Kill(go, true);
+  KillTweens(true);
   eng::Transform* t = transform();
-  eng::Vec3 origin = t->localPosition();
-  float fromScale = t->localScale().x;
-  float toScale = fromScale * kDieScale;
-  tw.Add(go, go->lifeToken(), d, shim::Ease::Linear, [t, origin, d](float p) {
-    // A fading wobble (no random draws, so the game's random sequence does not depend on it).
-    float k = kShakeStrength * (1 - p);
-    float a = p * d * 50 * 2 * eng::kPi;
-    t->SetLocalPosition(origin + eng::Vec3{k * std::sin(a * 1.3f), k * std::cos(a * 0.9f), 0});
-  });
-  auto* scale = tw.Add(go, go->lifeToken(), d, shim::Ease::Linear, [t, fromScale, toScale](float p) {
-    t->SetLocalScale(fromScale + (toScale - fromScale) * p);
-  });
-  scale->onComplete = [this] { AfterDie(); };
+  float toScale = t->localScale().x * kDieScale;
+  eng::DOShakePosition(t, d, eng::Vec3{kShakeStrength, kShakeStrength, 0}, 50, 90, true);
+  eng::DOScale(t, toScale, d).OnComplete([this] { AfterDie(); });
 }
 
 void BrickBase::AfterDie() {
@@ -186,11 +183,11 @@ void BrickBase::ShowDieEffect(eng::Vec3 position, float scale) {}
 void BrickBase::Cure(int blood) {
   int from = life;
   life += blood;
-  int to = life;
   if (!lifeText) return;
-  shim::Tweens::Get().Add(lifeText, lifeText->lifeToken(), kCureTime, shim::Ease::Linear, [this, from, to](float p) {
-    lifeText->text = std::to_string(static_cast<int>(std::lround(from + (to - from) * p)));
-  });
+  eng::TextRenderer* text = lifeText;
+  eng::DOValue(static_cast<float>(from), static_cast<float>(life), kCureTime, [text](float v) {
+    text->text = std::to_string(static_cast<int>(std::lround(v)));
+  }).SetTarget(text);
 }
 
 bool BrickBase::CanMoveDown() {
@@ -237,13 +234,7 @@ void BrickBase::MoveDown(CellPos next, std::function<void()> onComplete) {
   eng::Vec3 target = GetMoveDownPosition();
   if (anim) anim->OnMoveDown();
   isMoving = true;
-  eng::GameObject* go = gameObject();
-  eng::Transform* t = transform();
-  eng::Vec3 from = t->position();
-  auto& tw = shim::Tweens::Get();
-  auto* move = tw.Add(go, go->lifeToken(), kMoveDownTime, shim::Ease::OutCirc,
-                      [t, from, target](float p) { t->SetPosition(eng::Vec3::Lerp(from, target, p)); });
-  move->onComplete = [this, down, onComplete] {
+  eng::DOMove(transform(), target, kMoveDownTime).SetEase(eng::Ease::OutCirc).OnComplete([this, down, onComplete] {
     if (onComplete) onComplete();
     if (down) {
       // A brick that arrived in row 0 stays "moving": the board treats it as having reached the bottom.
@@ -251,7 +242,7 @@ void BrickBase::MoveDown(CellPos next, std::function<void()> onComplete) {
     } else {
       isMoving = false;
     }
-  };
+  });
 }
 
 eng::Vec3 BrickBase::GetMoveDownPosition() { return zone ? zone->GetBrickPos(posX, posY) : transform()->position(); }
@@ -274,7 +265,6 @@ bool BrickBase::LifeTextVisible() const { return lifeText && lifeText->enabled()
 std::shared_ptr<BrickBase::Memento> BrickBase::CreateMemento() {
   auto m = std::make_shared<Memento>();
   m->data = data;
-  if (data.interfaceEntity) m->data.interfaceEntity = data.interfaceEntity->Clone();
   m->type = data.type;
   m->x = posX;
   m->y = posY;
@@ -284,7 +274,6 @@ std::shared_ptr<BrickBase::Memento> BrickBase::CreateMemento() {
 
 void BrickBase::ReturnMemento(const Memento& m) {
   data = m.data;
-  if (m.data.interfaceEntity) data.interfaceEntity = m.data.interfaceEntity->Clone();
   data.type = m.type;
   Type = static_cast<BrickType>(m.type);
   posX = m.x;

@@ -37,7 +37,7 @@ class BrickBase : public eng::Component, public IInjured {
   };
 
   BrickAnim* anim = nullptr;
-  TextRenderer* lifeText = nullptr;
+  eng::TextRenderer* lifeText = nullptr;
   BrickRender* brickRender = nullptr;
   bool mustDie = true;
   static inline int idIndex = 0;
@@ -50,7 +50,7 @@ class BrickBase : public eng::Component, public IInjured {
   BrickData data;
   std::optional<InjureResult> _injureResult;
   int fullLife = 5;
-  Collider2D* enableCollider = nullptr;
+  eng::Collider2D* enableCollider = nullptr;
   Character* character = nullptr;
   bool isMoving = false;
   std::vector<std::unique_ptr<BrickStateAction>> stateActions;
@@ -88,12 +88,12 @@ class BrickBase : public eng::Component, public IInjured {
   virtual bool TryMoveToNextStep(BrickZone& brickZone, CellPos& position, bool isUp);
   virtual int GetMoveStep() { return 1; }
   virtual int GetMoveUpStep();
-  virtual void OnBallsDown(const AppEvent& evt) {}
+  virtual void OnBallsDown(AppEvent& evt) {}
   // Redraws the body for the current kind, colour and shape.
   virtual void ApplyLook() {}
 
   // --- fixed behaviour ---
-  TextRenderer* LifeText() const { return lifeText; }
+  eng::TextRenderer* LifeText() const { return lifeText; }
   bool Valid() const { return valid_; }
   void SetValid(bool v) { valid_ = v; }
   EState State() const { return state; }
@@ -122,12 +122,15 @@ class BrickBase : public eng::Component, public IInjured {
   // Points the last death was worth (shown floating up).
   int lastScore = 0;
   IBoardGame& Game() const;
+  // Stops (or completes) every tween on this brick: its transform, object, render and number.
+  void KillTweens(bool complete = false);
+  void OnBallsDownEvent(AppEvent& evt) { OnBallsDown(evt); }
 
  protected:
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
-  Collider2D* ResolveCollider() const;
+  eng::Collider2D* ResolveCollider() const;
 
  private:
   bool valid_ = true;

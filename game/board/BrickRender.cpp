@@ -9,10 +9,9 @@
 void BrickRender::Awake() { sortingGroupList = sortingGroups; }
 
 void BrickRender::DoBornAnim() {
-  auto& tw = shim::Tweens::Get();
-  tw.Kill(this);
+  if (auto* tm = eng::TweenManager::Find()) tm->Kill(this);
   SetAlpha(0);
-  tw.Add(this, lifeToken(), kBornTime, shim::Ease::Linear, [this](float p) { SetAlpha(p); });
+  eng::DOValue(0, 1, kBornTime, [this](float a) { SetAlpha(a); }).SetTarget(this);
 }
 
 void BrickRender::SetAlpha(float a) {
@@ -42,9 +41,9 @@ bool BrickRender::IsFlashing() const { return eng::Time::time() < flashUntil; }
 
 void BrickRender::ApplyOrders() {
   for (auto* o : bodyObjects)
-    for (auto* r : o->GetComponentsInChildren<BoardRenderer>(true)) r->sortingOrder = sortLayer;
+    for (auto* r : o->GetComponentsInChildren<eng::Drawable>(true)) r->sortingOrder = sortLayer;
   for (size_t i = 0; i < sortingGroupList.size(); ++i)
-    for (auto* r : sortingGroupList[i]->GetComponentsInChildren<BoardRenderer>(true))
+    for (auto* r : sortingGroupList[i]->GetComponentsInChildren<eng::Drawable>(true))
       r->sortingOrder = sortLayer + static_cast<int>(i) + 1;
 }
 

@@ -11,6 +11,14 @@
 #include "game/board/PlaceholderBrick.h"
 #include "game/flow/GameModeTypes.h"
 
+BrickZone::LevelBricks BrickZone::ToLevelBricks(const std::vector<BrickData>& bricks) {
+  // The board edits its own copy (rows pushed back); the level keeps its entries.
+  LevelBricks rows;
+  for (const auto& [y, cols] : LevelDataUtils::TransToDictionary(bricks))
+    for (const auto& [x, entry] : cols) rows[y][x] = *entry;
+  return rows;
+}
+
 IBoardGame& BrickZone::Game() {
   static NullBoardGame none;
   return game_ ? *game_ : none;
@@ -44,7 +52,7 @@ void BrickZone::StartNewGame(LevelDataPtr data) {
 void BrickZone::InitLevelData(LevelDataPtr data) {
   levelData = std::move(data);
   horCellNum = levelData ? std::max(1, levelData->width) : 1;
-  levelBricks = levelData ? LevelDataUtils::TransToDictionary(levelData->bricks) : LevelBricks{};
+  levelBricks = levelData ? ToLevelBricks(levelData->bricks) : LevelBricks{};
 }
 
 void BrickZone::SetGameInfo() {
@@ -89,17 +97,13 @@ void BrickZone::ResetBoard(bool isInit) {
 BrickBase* BrickZone::CreateSingleBrick(const BrickData& info) {
   if (!isActive) return nullptr;
   std::string name = info.PrefabAsset();
-  eng::GameObject* go = BrickPool().PopObject(name, transform());
-  if (!go) {
+  BrickBase* brick = BrickPool::PopObject(name, transform());
+  if (!brick) {
+    // A kind this game does not make (or a bad entry): the level plays without it.
     std::fprintf(stderr, "BrickZone: no brick template \"%s\"\n", name.c_str());
     return nullptr;
   }
-  BrickBase* brick = go->GetComponent<BrickBase>();
-  if (!brick) {
-    std::fprintf(stderr, "BrickZone: template \"%s\" holds no brick\n", name.c_str());
-    BrickPool().PushObject(name, go);
-    return nullptr;
-  }
+  eng::GameObject* go = brick->gameObject();
   brick->templateName = name;
   brick->inPool = false;
   brick->zone = this;
@@ -283,16 +287,13 @@ void BrickZone::CreateNewHor() {
         TurnBack(x, key, topRow);
       } else if (BrickBase* b = CreateSingleBrick(entry, x, top)) {
         // Enters from one cell above.
-        eng::Transform* t = b->transform();
-        eng::Vec3 from = GetBrickPos(x, top + 1), to = GetBrickPos(x, top);
-        t->SetPosition(from);
-        shim::Tweens::Get().Add(b->gameObject(), b->gameObject()->lifeToken(), kNewRowSlideTime, shim::Ease::OutCirc,
-                                [t, from, to](float p) { t->SetPosition(eng::Vec3::Lerp(from, to, p)); });
+        b->transform()->SetPosition(GetBrickPos(x, top + 1));
+        eng::DOMove(b->transform(), GetBrickPos(x, top), kNewRowSlideTime).SetEase(eng::Ease::OutCirc);
       }
     }
     ++createdLines;
   }
-  BoardEvents().DispatchEvent(AppEventType::MoveStepChanged, moveDownStep);
+  EventDispatcherExtension::DispatchEvent(Reg::EventDispatcher(), AppEventType::MoveStepChanged, moveDownStep);
 }
 
 void BrickZone::TurnBack(int x, int y, int topRow) {
@@ -309,7 +310,7 @@ void BrickZone::TurnBack(int x, int y, int topRow) {
 }
 
 void BrickZone::CreateNewRandomRow(const std::vector<BrickData>& newBricks) {
-  levelBricks = LevelDataUtils::TransToDictionary(newBricks);
+  levelBricks = ToLevelBricks(newBricks);
   CreateNewHor();
 }
 
@@ -323,7 +324,7 @@ bool BrickZone::CheckGameEnd(bool isReachBottom) {
   bool win = false;
   if (!runner || !runner->CheckGameEnd(isReachBottom, win)) return false;
   game.GameEnd(win);
-  shim::Timer::Schedule(kGameOverDelay, [win] {
+  Timer::Schedule(kGameOverDelay, [win] {
     if (IGameModeRunner* r = Game().Runner()) r->GameOver(win);
   }, this);
   return true;
@@ -345,7 +346,8 @@ void BrickZone::CheckWarning() {
 void BrickZone::OnBrickDie(BrickBase* brick) {
   if (!isActive) return;
   if (LevelDataUtils::IsGoal(brick->Type))
-    BoardEvents().DispatchEvent(AppEventType::GoalCollection, GoalCollectionInfo{brick->Type, 1});
+    EventDispatcherExtension::DispatchEvent(Reg::EventDispatcher(), AppEventType::GoalCollection,
+                                            GoalCollectionInfo{brick->Type, 1});
   ClearBrickData(brick);
   brick->AssociatedBricksMut().clear();
   CheckGameFinish(brick);
@@ -402,13 +404,11 @@ void BrickZone::RecycleBrick(BrickBase* brick) {
 }
 
 void BrickZone::RecycleBrick(const BrickData& brickData, BrickBase* brick) {
-  eng::GameObject* go = brick->gameObject();
-  if (!go->activeSelf() && brick->inPool) return;  // already back
-  shim::Tweens::Get().Kill(go);
-  if (brick->brickRender) shim::Tweens::Get().Kill(brick->brickRender);
+  if (brick->inPool) return;  // already back
+  brick->KillTweens();
   brick->inPool = true;
   // Back under the name it was taken by (a snapshot may have changed the entry since).
-  BrickPool().PushObject(brick->templateName.empty() ? brickData.PrefabAsset() : brick->templateName, go);
+  BrickPool::PushObject(brick->templateName.empty() ? brickData.PrefabAsset() : brick->templateName, brick);
 }
 
 // ---------------------------------------------------------------- props, revive, per turn

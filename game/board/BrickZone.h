@@ -40,6 +40,8 @@ class BrickZone : public eng::Component {
   // The game around the board; a stand-in that never ends the game when nothing is installed.
   static void SetGame(IBoardGame* game) { game_ = game; }
   static IBoardGame& Game();
+  // The board's own, editable copy of a level's entries by row and column.
+  static LevelBricks ToLevelBricks(const std::vector<BrickData>& bricks);
 
   std::vector<std::vector<BrickBase*>> brickCells;  // [row][column]
   int horCellNum = 0;

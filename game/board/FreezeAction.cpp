@@ -12,7 +12,7 @@ void FreezeAction::Do() {
     // Under the life number: just before the first group that holds text.
     auto& groups = r->sortingGroupList;
     for (size_t i = 0; i < groups.size(); ++i) {
-      if (groups[i]->GetComponentInChildren<TextRenderer>(true)) {
+      if (groups[i]->GetComponentInChildren<eng::TextRenderer>(true)) {
         r->Insert(static_cast<int>(i), ice);
         brickBase->AutoSetSortLayer();
         break;

@@ -20,22 +20,21 @@ constexpr int kEnemyLayer = 9;
 // A brick object: the kind's component over a render, an animation state, a collider, a body child
 // and the life number child (drawn last, so on top).
 template <class T>
-eng::GameObject* MakeBrick(const std::string& name, bool triangle = false) {
-  eng::GameObject* go = eng::GameObject::Create(name);
+eng::GameObject* MakeBrick(const std::string& name, eng::GameObject* parent, bool triangle = false) {
+  eng::GameObject* go = eng::GameObject::Create(name, parent ? parent->transform() : nullptr);
   go->SetActive(false);  // wakes when the pool hands it out
   go->SetLayer(kEnemyLayer);
   go->DontDestroyOnLoad();
   auto* render = go->AddComponent<BrickRender>();
   auto* anim = go->AddComponent<BrickAnim>();
   if (triangle) {
-    auto* poly = go->AddComponent<PolygonCollider2D>();
-    poly->points = TriangleBrick::ColliderPoints();
+    go->AddComponent<eng::PolygonCollider2D>()->SetPoints(TriangleBrick::ColliderPoints());
   } else {
-    go->AddComponent<BoxCollider2D>();
+    go->AddComponent<eng::BoxCollider2D>();
   }
   eng::GameObject* body = eng::GameObject::Create("Body", go->transform());
   eng::GameObject* life = eng::GameObject::Create("Life", go->transform());
-  auto* text = life->AddComponent<TextRenderer>();
+  auto* text = life->AddComponent<eng::TextRenderer>();
   render->bodyObjects = {body};
   render->sortingGroups = {life};
   T* brick = go->AddComponent<T>();
@@ -50,18 +49,18 @@ eng::GameObject* MakeBrick(const std::string& name, bool triangle = false) {
 
 struct TemplateEntry {
   const char* name;
-  std::function<eng::GameObject*()> make;
+  eng::Templates::Factory make;
 };
 
 const std::vector<TemplateEntry>& Templates() {
   static const std::vector<TemplateEntry> list = {
-      {"Normal", [] { return MakeBrick<NormalZombie>("Normal"); }},
-      {"WoodBlock", [] { return MakeBrick<WoodBrick>("WoodBlock"); }},
-      {"Nail", [] { return MakeBrick<NailBrick>("Nail"); }},
-      {"Iron", [] { return MakeBrick<IronBrick>("Iron"); }},
-      {"Triangle", [] { return MakeBrick<TriangleBrick>("Triangle", true); }},
-      {"Big1", [] { return MakeBrick<BigBrick1>("Big1"); }},
-      {"Placeholder", [] { return MakeBrick<PlaceholderBrick>("Placeholder"); }},
+      {"Normal", [](eng::GameObject* p) { return MakeBrick<NormalZombie>("Normal", p); }},
+      {"WoodBlock", [](eng::GameObject* p) { return MakeBrick<WoodBrick>("WoodBlock", p); }},
+      {"Nail", [](eng::GameObject* p) { return MakeBrick<NailBrick>("Nail", p); }},
+      {"Iron", [](eng::GameObject* p) { return MakeBrick<IronBrick>("Iron", p); }},
+      {"Triangle", [](eng::GameObject* p) { return MakeBrick<TriangleBrick>("Triangle", p, true); }},
+      {"Big1", [](eng::GameObject* p) { return MakeBrick<BigBrick1>("Big1", p); }},
+      {"Placeholder", [](eng::GameObject* p) { return MakeBrick<PlaceholderBrick>("Placeholder", p); }},
   };
   return list;
 }
@@ -79,8 +78,7 @@ GameBrickAssetManager::GameBrickAssetManager() {
 }
 
 void GameBrickAssetManager::OnInit() {
-  auto& pool = BrickPool();
-  for (auto& t : Templates()) pool.AddObjectPrefab(t.name, t.make);
+  for (auto& t : Templates()) BrickPool::AddObjectPrefab(t.name, t.make);
 }
 
 eng::Color GameBrickAssetManager::GetBrickColor(BrickColor color) const {

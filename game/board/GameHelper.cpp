@@ -60,7 +60,7 @@ int GameHelper::GetRandomEmptyByRow(const BrickZone& zone, int row) {
   for (int x = 0; x < zone.horCellNum; ++x)
     if (!zone.GetBrickWithHolderBrick(x, row)) empty.push_back(x);
   if (empty.empty()) return -1;
-  return empty[BoardRandom().Range(0, static_cast<int>(empty.size()))];
+  return empty[GameRandom::Range(0, static_cast<int>(empty.size()))];
 }
 
 std::vector<BrickBase*> GameHelper::GetAllBricksByRect(int x, int y, int range) { return GetAllBricksByRect(Board(), x, y, range); }

@@ -1,18 +1,18 @@
 #include "game/board/LevelGoalTracker.h"
 
-namespace {
-constexpr int kGoalKey = 1;
-}
-
 void LevelGoalTracker::OnEnable() {
-  BoardEvents().AddEventListener(AppEventType::GoalCollection, this, kGoalKey, [this](const AppEvent& e) {
-    if (!e.value.has_value()) return;
-    auto info = e.GetValue<GoalCollectionInfo>();
-    UpdateGoals(info.brickType, info.count);
-  }, 0);
+  Reg::EventDispatcher().AddEventListener(AppEventType::GoalCollection, EventListener(this, &LevelGoalTracker::OnGoalCollection));
 }
 
-void LevelGoalTracker::OnDisable() { BoardEvents().RemoveEventListener(AppEventType::GoalCollection, this, kGoalKey); }
+void LevelGoalTracker::OnDisable() {
+  Reg::EventDispatcher().RemoveEventListener(AppEventType::GoalCollection,
+                                             EventListener(this, &LevelGoalTracker::OnGoalCollection));
+}
+
+void LevelGoalTracker::OnGoalCollection(AppEvent& evt) {
+  // An event without a payload (or with another one) is not about goals.
+  if (const auto* info = evt.ValuePtr<GoalCollectionInfo>()) UpdateGoals(info->brickType, info->count);
+}
 
 void LevelGoalTracker::UpdateGoals(BrickType type, int count) {
   if (!level) return;

@@ -16,4 +16,7 @@ class LevelGoalTracker : public eng::Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  void OnGoalCollection(AppEvent& evt);
 };

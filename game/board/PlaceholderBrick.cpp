@@ -3,7 +3,7 @@
 void PlaceholderBrick::InitInfo(const BrickData& info) {
   BrickBase::InitInfo(info);
   InSideBrick = nullptr;
-  if (enableCollider) enableCollider->isTrigger = true;
+  if (enableCollider) enableCollider->SetTrigger(true);
 }
 
 std::optional<InjureResult> PlaceholderBrick::Injured(const DamageInfo&) { return InjureResult{true}; }

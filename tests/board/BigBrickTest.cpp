@@ -17,9 +17,9 @@ TEST_F(BigBrickTest, CoversItsCellsMovesWithThemAndFreesThemWhenItDies) {
   BrickBase* big = At(1, 3);
   for (auto c : std::vector<CellPos>{{1, 3}, {2, 3}, {1, 4}, {2, 4}}) EXPECT_EQ(At(c.x, c.y), big);
   EXPECT_EQ(big->AssociatedBricks().size(), 3u);
-  auto* box = big->GetComponent<BoxCollider2D>();
-  EXPECT_EQ(box->size, (eng::Vec2{2, 2}));
-  EXPECT_EQ(box->offset, (eng::Vec2{0.5f, 0.5f}));
+  auto* box = big->GetComponent<eng::BoxCollider2D>();
+  EXPECT_EQ(box->size(), (eng::Vec2{2, 2}));
+  EXPECT_EQ(box->offset(), (eng::Vec2{0.5f, 0.5f}));
   Turn();
   EXPECT_EQ(Picture(), (std::vector<std::string>{".......", ".......", ".......", ".......", ".99....", ".99....",
                                                   ".......", "......."}));

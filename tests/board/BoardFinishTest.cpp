@@ -29,7 +29,7 @@ TEST_F(BoardFinishTest, FinishWithBallsOutRecallsThemInstead) {
 
 TEST_F(BoardFinishTest, ABrickHoldingAnotherDoesNotFinishTheBoard) {
   BrickData box = Entry(BrickType::WoodBlock, 0, 3, 1);
-  box.subBrick = std::make_shared<BrickData>(Entry(BrickType::Normal, 0, 3, 5, BrickColor::Green));
+  box.subBrick = std::make_unique<BrickData>(Entry(BrickType::Normal, 0, 3, 5, BrickColor::Green));
   Start({box});
   At(0, 3)->OnDie();
   EXPECT_TRUE(game.ends.empty());
@@ -59,8 +59,8 @@ TEST_F(BoardFinishTest, BombLineCountsOnlyRowsInWhichSomethingDied) {
 TEST_F(BoardFinishTest, ResetReturnsEveryBrickToThePool) {
   Start({Entry(BrickType::WoodBlock, 0, 2, 5), Entry(BrickType::WoodBlock, 1, 2, 5), Entry(BrickType::Normal, 1, 3, 5)});
   zone->ResetBoard(false);
-  EXPECT_EQ(BrickPool().FreeCount("WoodBlock"), 2u);
-  EXPECT_EQ(BrickPool().FreeCount("Normal"), 1u);
+  EXPECT_EQ(BrickPool::PooledCount("WoodBlock"), 2u);
+  EXPECT_EQ(BrickPool::PooledCount("Normal"), 1u);
   EXPECT_EQ(zone->AllBricks().size(), 0u);
   // An inactive board makes nothing.
   EXPECT_EQ(zone->CreateSingleBrick(Entry(BrickType::WoodBlock, 0, 0, 1), 0, 0), nullptr);

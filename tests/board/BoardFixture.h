@@ -79,10 +79,10 @@ inline BrickData Entry(BrickType t, int x, int y, int life, BrickColor c = Brick
 template <class T>
 void RegisterTestKind(BrickType type) {
   std::string name = BrickData(static_cast<int>(type)).PrefabAsset();
-  BrickPool().AddObjectPrefab(name, [name] {
+  BrickPool::AddObjectPrefab(name, [name](eng::GameObject*) {
     eng::GameObject* go = eng::GameObject::Create(name);
     go->SetActive(false);
-    go->AddComponent<BoxCollider2D>();
+    go->AddComponent<eng::BoxCollider2D>();
     go->AddComponent<T>();
     return go;
   });
@@ -92,8 +92,9 @@ void RegisterTestKind(BrickType type) {
 class BoardTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Reg::Events().RemoveAll();
-    BoardRandom().Seed(12345);
+    Reg::EventDispatcher().RemoveAllEventListeners();
+    GameRandom::Seed(12345);
+    BrickPool::Clear();
     GameBrickAssetManager::Instance().OnInit();
     BrickZone::SetGame(&game);
     zone = eng::GameObject::Create("Board")->AddComponent<BrickZone>();
@@ -101,7 +102,7 @@ class BoardTest : public ::testing::Test {
   }
   void TearDown() override {
     BrickZone::SetGame(nullptr);
-    Reg::Events().RemoveAll();
+    Reg::EventDispatcher().RemoveAllEventListeners();
   }
   // Width 7 gives a grid of 8 rows (0-7) on the standard play area.
   LevelDataPtr Level(std::vector<BrickData> bricks, int width = 7, int height = 8) {

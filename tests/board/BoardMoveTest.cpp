@@ -120,7 +120,7 @@ TEST_F(BoardMoveTest, LevelRowsArriveAtTheTopOnTheirTurn) {
   // Grid rows 0-7: key 8 arrives at the end of the first turn, key 10 at the end of the third.
   Start({Entry(BrickType::WoodBlock, 0, 8, 1), Entry(BrickType::WoodBlock, 3, 10, 2)});
   std::vector<int> steps;
-  Reg::Events().AddEventListener(AppEventType::MoveStepChanged, this, 1, [&](const AppEvent& e) { steps.push_back(e.GetValue<int>()); });
+  Reg::EventDispatcher().AddEventListener(AppEventType::MoveStepChanged, EventListener(this, 1, [&](AppEvent& e) { steps.push_back(e.GetValue<int>()); }));
   Turn();
   EXPECT_NE(At(0, 7), nullptr);
   EXPECT_EQ(At(3, 7), nullptr);

@@ -15,10 +15,10 @@ class BrickHitTest : public BoardTest {
   void SetUp() override {
     BoardTest::SetUp();
     game.balls = {{kRed, BrickColor::Red}, {kGreen, BrickColor::Green}, {kRainbow, BrickColor::Rainbow}};
-    Reg::Events().AddEventListener(AppEventType::CalculateCombo, this, 1, [this](const AppEvent&) { ++combos; });
-    Reg::Events().AddEventListener(AppEventType::GoalCollection, this, 2, [this](const AppEvent& e) {
+    Reg::EventDispatcher().AddEventListener(AppEventType::CalculateCombo, EventListener(this, 1, [this](AppEvent&) { ++combos; }));
+    Reg::EventDispatcher().AddEventListener(AppEventType::GoalCollection, EventListener(this, 2, [this](AppEvent& e) {
       goals.push_back(e.GetValue<GoalCollectionInfo>());
-    });
+    }));
   }
   int combos = 0;
   std::vector<GoalCollectionInfo> goals;
@@ -82,7 +82,7 @@ TEST_F(BrickHitTest, DyingClearsTheCellAtOnceAndReturnsTheObjectAfterTheShake) {
   EXPECT_TRUE(obj->activeSelf());  // still shaking
   Settle(0.3f);
   EXPECT_FALSE(obj->activeSelf());
-  EXPECT_EQ(BrickPool().FreeCount("Normal"), 1u);
+  EXPECT_EQ(BrickPool::PooledCount("Normal"), 1u);
 
   At(3, 4)->Injured({1, nullptr});  // wood is no goal
   EXPECT_EQ(goals.size(), 1u);
@@ -104,7 +104,7 @@ TEST_F(BrickHitTest, IronKilledTwiceGoesBackToThePoolOnce) {
   EXPECT_EQ(At(0, 2), nullptr);
   EXPECT_EQ(game.scoreCalls, 0);  // iron scores nothing
   Settle(0.5f);
-  EXPECT_EQ(BrickPool().FreeCount("Iron"), 1u);
+  EXPECT_EQ(BrickPool::PooledCount("Iron"), 1u);
   // The pooled object is handed out once, then a new one is made.
   BrickBase* a = zone->CreateSingleBrick(Entry(BrickType::Iron, 0, 0, 1), 0, 0);
   BrickBase* b = zone->CreateSingleBrick(Entry(BrickType::Iron, 1, 0, 1), 1, 0);

@@ -69,7 +69,7 @@ TEST_F(ReviveTest, ResetHandsParkedBricksBackToThePool) {
   zone->MoveUpRevive();
   zone->ResetBoard(false);
   EXPECT_TRUE(zone->reviveBrickDict.empty());
-  EXPECT_EQ(BrickPool().FreeCount("WoodBlock"), 4u);  // the killed one was made again for key 9
+  EXPECT_EQ(BrickPool::PooledCount("WoodBlock"), 4u);  // the killed one was made again for key 9
 }
 
 }  // namespace

@@ -7,9 +7,9 @@ using SnapshotTest = BoardTest;
 
 BrickData Triangle(int x, int y, int life, TriangleType t, BrickColor c) {
   BrickData d = Entry(BrickType::Triangle, x, y, life, c);
-  auto info = std::make_shared<TriangleTileInfo>();
+  auto info = std::make_unique<TriangleTileInfo>();
   info->triangleType = t;
-  d.interfaceEntity = info;
+  d.interfaceEntity = std::move(info);
   return d;
 }
 
@@ -82,7 +82,7 @@ TEST_F(SnapshotTest, TriangleTurnsItsRootAndKeepsTheNumberUpright) {
     EXPECT_FLOAT_EQ(tri->transform()->localRotation(), c.root);
     EXPECT_FLOAT_EQ(tri->lifeText->transform()->rotation(), 0.f);
     EXPECT_EQ(tri->lifeText->transform()->localPosition().xy(), c.text);
-    ASSERT_NE(tri->GetComponent<PolygonCollider2D>(), nullptr);
+    ASSERT_NE(tri->GetComponent<eng::PolygonCollider2D>(), nullptr);
   }
   auto* tri = static_cast<TriangleBrick*>(At(0, 0));
   EXPECT_EQ(tri->SetRotateToNext(TriangleType::BR, 0), TriangleType::BL);

@@ -60,7 +60,7 @@ TEST_F(StateActionTest, GoalProgressStaysWithinTheTarget) {
   auto level = Start({Entry(BrickType::Normal, 0, 0, 1, BrickColor::Green), Entry(BrickType::Normal, 1, 0, 1, BrickColor::Green),
                       Entry(BrickType::Normal, 2, 0, 1, BrickColor::Green), Entry(BrickType::WoodBlock, 3, 0, 1)});
   level->levelGoals = {Goal{BrickType::Normal, 2, 0}, Goal{BrickType::Ghost, 1, 0}};
-  auto summon = [] { Reg::Events().DispatchEvent(AppEventType::GoalCollection, GoalCollectionInfo{BrickType::Normal, -1}); };
+  auto summon = [] { EventDispatcherExtension::DispatchEvent(Reg::EventDispatcher(), AppEventType::GoalCollection, GoalCollectionInfo{BrickType::Normal, -1}); };
   summon();
   EXPECT_EQ(level->levelGoals[0].targetProgress, -1);  // one more to kill
   At(0, 0)->OnDie();
@@ -68,10 +68,10 @@ TEST_F(StateActionTest, GoalProgressStaysWithinTheTarget) {
   At(3, 0)->OnDie();  // no goal kind
   EXPECT_EQ(level->levelGoals[0].targetProgress, 1);
   At(2, 0)->OnDie();
-  Reg::Events().DispatchEvent(AppEventType::GoalCollection, GoalCollectionInfo{BrickType::Normal, 1});
+  EventDispatcherExtension::DispatchEvent(Reg::EventDispatcher(), AppEventType::GoalCollection, GoalCollectionInfo{BrickType::Normal, 1});
   EXPECT_EQ(level->levelGoals[0].targetProgress, 2);  // kept at the target
   EXPECT_EQ(level->levelGoals[1].targetProgress, 0);
-  Reg::Events().DispatchEvent(AppEvent{AppEventType::GoalCollection, {}});  // no payload: ignored
+  EventDispatcherExtension::DispatchEvent(Reg::EventDispatcher(), AppEventType::GoalCollection);  // no payload: ignored
   EXPECT_EQ(level->levelGoals[0].targetProgress, 2);
 }
 

@@ -1,72 +1,117 @@
 #pragma once
-// Temporary stand-in for the framework pieces (random, pool, timer, effects); removed at the merge.
+// Stand-in for the framework pieces (pool, timer, random source, effects; same names and shapes);
+// removed at the merge.
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Engine.h"
 
-namespace shim {
+namespace eng {
+struct Templates {
+  using Factory = std::function<GameObject*(GameObject* parent)>;
+};
+}  // namespace eng
+
+template <class T>
+class ObjectPool {
+ public:
+  using Factory = eng::Templates::Factory;
+  static void AddObjectPrefab(const std::string& name, Factory f) {
+    if (!f || Prefabs().count(name)) return;
+    Prefabs().emplace(name, std::move(f));
+  }
+  static bool HasObjectPrefab(const std::string& name) { return Prefabs().count(name) != 0; }
+  static T* PopObject(const std::string& name, eng::Transform* parent = nullptr) {
+    T* item = nullptr;
+    if (auto it = Stacks().find(name); it != Stacks().end()) {
+      auto& st = it->second;
+      while (!item && !st.items.empty()) {
+        eng::Weak<T> w = st.items.back();
+        st.items.pop_back();
+        st.members.erase(w.token().get());
+        if (T* t = w.get(); t && !t->destroyed()) item = t;
+      }
+    }
+    if (!item) {
+      auto it = Prefabs().find(name);
+      if (it == Prefabs().end()) return nullptr;
+      eng::GameObject* go = it->second(nullptr);
+      if (!go) return nullptr;
+      item = go->GetComponent<T>();
+      if (!item) {
+        eng::Destroy(go);
+        return nullptr;
+      }
+    }
+    item->gameObject()->SetActive(true);
+    if (parent) item->transform()->SetParent(parent, false);
+    return item;
+  }
+  static void PushObject(const std::string& name, T* item) {
+    if (!item || item->destroyed()) return;
+    auto& st = Stacks()[name];
+    const eng::LifeFlag* key = item->lifeToken().get();
+    if (st.members.count(key)) return;
+    item->gameObject()->SetActive(false);
+    st.items.push_back(eng::Weak<T>(item));
+    st.members.insert(key);
+  }
+  static size_t PooledCount(const std::string& name) {
+    auto it = Stacks().find(name);
+    return it == Stacks().end() ? 0 : it->second.items.size();
+  }
+  static void Clear(bool isThorough = false) {
+    Stacks().clear();
+    if (isThorough) Prefabs().clear();
+  }
+
+ private:
+  struct Stack {
+    std::vector<eng::Weak<T>> items;
+    std::unordered_set<const eng::LifeFlag*> members;
+  };
+  static std::unordered_map<std::string, Stack>& Stacks() { static std::unordered_map<std::string, Stack> s; return s; }
+  static std::unordered_map<std::string, Factory>& Prefabs() { static std::unordered_map<std::string, Factory> p; return p; }
+};
+
+class Timer {
+ public:
+  using Task = std::function<void()>;
+  static eng::RoutineHandle Schedule(float delay, Task task, eng::Component* host) {
+    if (!host || !host->isActiveAndEnabled()) return {};
+    return host->StartRoutine(DoTask(std::move(task), delay));
+  }
+
+ private:
+  static eng::Routine DoTask(Task task, float delay) {
+    co_await eng::WaitSeconds{delay};
+    task();
+  }
+};
 
 class GameRandom {
  public:
-  static GameRandom& Instance() { static GameRandom r; return r; }
-  void Seed(uint64_t s) { state_ = s ? s : 1; }
-  uint64_t Next() { state_ ^= state_ << 13; state_ ^= state_ >> 7; state_ ^= state_ << 17; return state_; }
-  int Range(int lo, int hi) { return hi <= lo ? lo : lo + static_cast<int>(Next() % static_cast<uint64_t>(hi - lo)); }
-  float Range(float lo, float hi) { return lo + (hi - lo) * static_cast<float>((Next() >> 11) * (1.0 / 9007199254740991.0)); }
+  static void Seed(uint64_t s) { State() = s ? s : 1; }
+  static uint64_t NextU64() {
+    uint64_t& x = State();
+    x ^= x << 13; x ^= x >> 7; x ^= x << 17;
+    return x;
+  }
+  static int Range(int lo, int hi) { return hi <= lo ? lo : lo + static_cast<int>(NextU64() % static_cast<uint64_t>(hi - lo)); }
+  static float Range(float lo, float hi) { return lo + (hi - lo) * static_cast<float>((NextU64() >> 40) / 16777215.0); }
+  static float Value() { return Range(0.f, 1.f); }
 
  private:
-  uint64_t state_ = 88172645463325252ull;
+  static uint64_t& State() { static uint64_t s = 88172645463325252ull; return s; }
 };
 
-class ObjectPool {
+class BaseEffect;
+class GameEffectManager {
  public:
-  using Factory = std::function<eng::GameObject*()>;
-  static ObjectPool& Instance() { return eng::Engine::Service<ObjectPool>(); }
-  void AddObjectPrefab(const std::string& name, Factory f) { factories_[name] = std::move(f); }
-  bool HasPrefab(const std::string& name) const { return factories_.count(name) > 0; }
-  eng::GameObject* PopObject(const std::string& name, eng::Transform* parent) {
-    auto& free = free_[name];
-    while (!free.empty()) {
-      eng::Weak<eng::GameObject> w = free.back();
-      free.pop_back();
-      if (auto* g = w.get()) {
-        g->transform()->SetParent(parent, false);
-        g->SetActive(true);
-        return g;
-      }
-    }
-    auto it = factories_.find(name);
-    if (it == factories_.end()) return nullptr;
-    eng::GameObject* g = it->second();
-    g->transform()->SetParent(parent, false);
-    g->SetActive(true);
-    return g;
-  }
-  void PushObject(const std::string& name, eng::GameObject* g) {
-    g->SetActive(false);
-    free_[name].push_back(g);
-  }
-  size_t FreeCount(const std::string& name) { return free_[name].size(); }
-
- private:
-  std::map<std::string, Factory> factories_;
-  std::map<std::string, std::vector<eng::Weak<eng::GameObject>>> free_;
+  static GameEffectManager& Instance() { static GameEffectManager m; return m; }
+  BaseEffect* ShowEffect(const std::string&, eng::Vec3, float) { return nullptr; }
 };
-
-namespace detail {
-inline eng::Routine DelayTask(float d, std::function<void()> f) {
-  co_await eng::WaitSeconds{d};
-  f();
-}
-}  // namespace detail
-struct Timer {
-  static void Schedule(float delay, std::function<void()> task, eng::Component* host) {
-    host->StartRoutine(detail::DelayTask(delay, std::move(task)));
-  }
-};
-
-}  // namespace shim

@@ -1,22 +1,36 @@
 #pragma once
-// Temporary stand-in for the collider components; removed at the merge.
+// Stand-in for the engine's colliders (same names and shapes); removed at the merge.
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
-namespace shim {
-class Collider2D : public eng::Component {
+namespace eng {
+class Collider2D : public Component {
  public:
-  bool isTrigger = false;
+  bool isTrigger() const { return isTrigger_; }
+  void SetTrigger(bool t) { isTrigger_ = t; }
+  Vec2 offset() const { return offset_; }
+  void SetOffset(Vec2 o) { offset_ = o; }
+
+ private:
+  bool isTrigger_ = false;
+  Vec2 offset_{};
 };
 class BoxCollider2D : public Collider2D {
  public:
-  eng::Vec2 size{1, 1};
-  eng::Vec2 offset{0, 0};
+  Vec2 size() const { return size_; }
+  void SetSize(Vec2 s) { size_ = s; }
+
+ private:
+  Vec2 size_{1, 1};
 };
 class PolygonCollider2D : public Collider2D {
  public:
-  std::vector<eng::Vec2> points;
+  const std::vector<Vec2>& points() const { return points_; }
+  void SetPoints(std::vector<Vec2> p) { points_ = std::move(p); }
+
+ private:
+  std::vector<Vec2> points_;
 };
-}  // namespace shim
+}  // namespace eng
