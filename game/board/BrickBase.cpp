@@ -4,6 +4,8 @@
 #include <typeinfo>
 
 #include "game/board/BrickAnim.h"
+#include "game/board/BrickDeathBurst.h"
+#include "game/board/BrickPainter.h"
 #include "game/board/BrickRender.h"
 #include "game/board/BrickZone.h"
 #include "game/board/IBoardGame.h"
@@ -29,6 +31,24 @@ void BrickBase::Awake() {
   if (!anim) anim = gameObject()->AddComponent<BrickAnim>();
   brickRender = GetComponent<BrickRender>();
   id = idIndex++;
+  if (brickRender) {
+    brickRender->number = lifeText;
+    BuildLook();
+  }
+}
+
+eng::GameObject* BrickBase::Body() const {
+  if (brickRender && !brickRender->bodyObjects.empty()) return brickRender->bodyObjects.front();
+  return gameObject();
+}
+
+void BrickBase::BuildLook() {
+  bodyShape = BrickPainter::Body(*brickRender, Body(), Palette::Colourless);
+  if (lifeText) BrickPainter::StyleNumber(*lifeText);
+}
+
+void BrickBase::ApplyLook() {
+  if (brickRender && bodyShape) brickRender->SetTint(bodyShape, BrickPainter::BrickTint(data.brickColor));
 }
 
 void BrickBase::OnEnable() {
@@ -82,6 +102,7 @@ void BrickBase::InitInfo(const BrickData& info) {
   state = EState::Idle;
   valid_ = true;
   isMoving = false;
+  lastScore = 0;
   associated_.clear();
   enableCollider = ResolveCollider();
   if (enableCollider) enableCollider->SetEnabled(true);
@@ -174,7 +195,13 @@ void BrickBase::Shake() {
 void BrickBase::AfterDie() {
   eng::Vec3 pos = transform()->position();
   float scale = transform()->localScale().x;
-  if (zone) zone->RecycleBrick(this);
+  if (zone) {
+    zone->RecycleBrick(this);
+    if (zone->deathBurst) {
+      eng::Color c = bodyShape && brickRender ? brickRender->TintOf(bodyShape) : Palette::Colourless;
+      zone->deathBurst->Play(pos, zone->CellSize(), c, 8 + id % 5, lastScore);
+    }
+  }
   ShowDieEffect(pos, scale);
 }
 

@@ -89,8 +89,9 @@ class BrickBase : public eng::Component, public IInjured {
   virtual int GetMoveStep() { return 1; }
   virtual int GetMoveUpStep();
   virtual void OnBallsDown(AppEvent& evt) {}
-  // Redraws the body for the current kind, colour and shape.
-  virtual void ApplyLook() {}
+  // Builds the shapes of the look (once per object) and recolours them for the current entry.
+  virtual void BuildLook();
+  virtual void ApplyLook();
 
   // --- fixed behaviour ---
   eng::TextRenderer* LifeText() const { return lifeText; }
@@ -122,6 +123,9 @@ class BrickBase : public eng::Component, public IInjured {
   // Points the last death was worth (shown floating up).
   int lastScore = 0;
   IBoardGame& Game() const;
+  // The object the body shapes sit on.
+  eng::GameObject* Body() const;
+  eng::SpriteRenderer* bodyShape = nullptr;
   // Stops (or completes) every tween on this brick: its transform, object, render and number.
   void KillTweens(bool complete = false);
   void OnBallsDownEvent(AppEvent& evt) { OnBallsDown(evt); }

@@ -1,10 +1,10 @@
 #include "game/board/BrickRender.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/core/Time.h"
-#include "game/board/BoardDeps.h"
 
 void BrickRender::Awake() { sortingGroupList = sortingGroups; }
 
@@ -16,8 +16,25 @@ void BrickRender::DoBornAnim() {
 
 void BrickRender::SetAlpha(float a) {
   alpha = a;
-  ApplyAlpha();
+  ApplyColours();
 }
+
+void BrickRender::SetTint(eng::SpriteRenderer* shape, eng::Color c) {
+  for (auto& t : tints_)
+    if (t.shape == shape) {
+      t.base = c;
+      return;
+    }
+  tints_.push_back({shape, c});
+}
+
+eng::Color BrickRender::TintOf(const eng::SpriteRenderer* shape) const {
+  for (auto& t : tints_)
+    if (t.shape == shape) return t.base;
+  return Palette::White;
+}
+
+void BrickRender::SetShapeVisible(eng::SpriteRenderer* shape, bool on) { shape->SetEnabled(on); }
 
 void BrickRender::SetSortLayer(int layer) {
   sortLayer = layer;
@@ -35,18 +52,47 @@ void BrickRender::Remove(eng::GameObject* obj) {
   if (it != sortingGroupList.end()) sortingGroupList.erase(it);
 }
 
-void BrickRender::Flash() { flashUntil = eng::Time::time() + kFlashTime; }
+void BrickRender::Flash() {
+  double now = eng::Time::time();
+  flashUntil = now + kFlashTime;
+  shakeUntil = now + kNumberShakeTime;
+  ApplyColours();
+}
 
 bool BrickRender::IsFlashing() const { return eng::Time::time() < flashUntil; }
 
 void BrickRender::ApplyOrders() {
   for (auto* o : bodyObjects)
-    for (auto* r : o->GetComponentsInChildren<eng::Drawable>(true)) r->sortingOrder = sortLayer;
+    for (auto* r : o->GetComponentsInChildren<eng::Drawable>(true)) {
+      r->sortingLayer = kBrickSortingLayer;
+      r->sortingOrder = sortLayer;
+    }
   for (size_t i = 0; i < sortingGroupList.size(); ++i)
-    for (auto* r : sortingGroupList[i]->GetComponentsInChildren<eng::Drawable>(true))
+    for (auto* r : sortingGroupList[i]->GetComponentsInChildren<eng::Drawable>(true)) {
+      r->sortingLayer = kBrickSortingLayer;
       r->sortingOrder = sortLayer + static_cast<int>(i) + 1;
+    }
 }
 
-void BrickRender::ApplyAlpha() {}
+void BrickRender::ApplyColours() {
+  bool flash = IsFlashing();
+  for (auto& t : tints_) {
+    eng::Color c = flash ? eng::Color::Lerp(t.base, Palette::White, 0.85f) : t.base;
+    c.a = t.base.a * alpha;
+    t.shape->color = c;
+  }
+  if (number) number->color = Palette::Text.WithAlpha(alpha);
+}
 
-void BrickRender::LateUpdate() {}
+void BrickRender::LateUpdate() {
+  ApplyColours();
+  if (!number) return;
+  double now = eng::Time::time();
+  if (now < shakeUntil) {
+    float k = static_cast<float>((shakeUntil - now) / kNumberShakeTime) * 0.03f;
+    float a = static_cast<float>(now) * 90.0f;
+    number->offset = {k * std::sin(a), k * std::cos(a * 1.3f)};
+  } else {
+    number->offset = {0, 0};
+  }
+}

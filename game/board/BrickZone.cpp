@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/board/BrickDeathBurst.h"
 #include "game/board/BrickRender.h"
 #include "game/board/IBoardGame.h"
 #include "game/board/LevelGoalTracker.h"
@@ -28,6 +29,7 @@ void BrickZone::Awake() {
   instance_ = this;
   goalTracker = GetComponent<LevelGoalTracker>();
   if (!goalTracker) goalTracker = gameObject()->AddComponent<LevelGoalTracker>();
+  deathBurst = eng::GameObject::Create("DeathBurst", transform())->AddComponent<BrickDeathBurst>();
 }
 
 void BrickZone::OnDestroy() {

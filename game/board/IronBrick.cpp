@@ -1,5 +1,7 @@
 #include "game/board/IronBrick.h"
 
+#include "game/board/BrickPainter.h"
+#include "game/board/BrickRender.h"
 #include "game/board/BrickZone.h"
 
 void IronBrick::InitInfo(const BrickData& info) {
@@ -27,4 +29,10 @@ void IronBrick::AfterDie() {
   }
 }
 
-void IronBrick::ApplyLook() {}
+void IronBrick::BuildLook() {
+  BrickBase::BuildLook();
+  for (float x : {-0.3f, 0.3f})
+    for (float y : {-0.3f, 0.3f}) BrickPainter::Circle(*brickRender, Body(), {x, y}, 0.1f, Palette::IronRivet);
+}
+
+void IronBrick::ApplyLook() { brickRender->SetTint(bodyShape, Palette::Iron); }

@@ -9,4 +9,5 @@ class IronBrick : public BrickBase {
   void OnDie() override;
   void AfterDie() override;
   void ApplyLook() override;
+  void BuildLook() override;
 };

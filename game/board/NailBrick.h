@@ -6,4 +6,5 @@ class NailBrick : public BrickBase {
  public:
   bool CanMoveDown() override { return false; }
   void ApplyLook() override;
+  void BuildLook() override;
 };

@@ -11,6 +11,9 @@ class PlaceholderBrick : public BrickBase {
   void InitInfo(const BrickData& info) override;
   std::optional<InjureResult> Injured(const DamageInfo& info) override;
   void Recycle() override;
+  // Holders draw nothing of their own here.
+  void BuildLook() override {}
+  void ApplyLook() override {}
   // A brick has arrived in it / its brick is leaving.
   virtual void BrickEnter() {}
   virtual void BrickExit() {}

@@ -1,5 +1,8 @@
 #include "game/board/TriangleBrick.h"
 
+#include "game/board/BrickPainter.h"
+#include "game/board/BrickRender.h"
+
 namespace {
 struct Pose {
   float root, sprite;
@@ -38,6 +41,7 @@ void TriangleBrick::SetRotate(TriangleType t, float time) {
   const Pose& p = kPoses[i];
   triangleTileInfo = t;
   transform()->SetLocalRotation(p.root);
+  if (bodyShape) ApplyLook();
   if (spriteChild) spriteChild->SetLocalRotation(p.sprite);
   if (lifeText) {
     lifeText->transform()->SetLocalPosition(eng::Vec3{p.text, 0});
@@ -51,4 +55,16 @@ TriangleType TriangleBrick::SetRotateToNext(TriangleType t, float time) {
   return next;
 }
 
-void TriangleBrick::ApplyLook() {}
+void TriangleBrick::BuildLook() {
+  bodyShape = BrickPainter::Triangle(*brickRender, Body(), eng::TriangleCorner::BottomLeft, Palette::Colourless);
+  if (lifeText) BrickPainter::StyleNumber(*lifeText, BrickPainter::kNumberHeight * 0.85f);
+}
+
+void TriangleBrick::ApplyLook() {
+  static const eng::TriangleCorner kCorners[4] = {eng::TriangleCorner::BottomLeft, eng::TriangleCorner::TopLeft,
+                                                  eng::TriangleCorner::TopRight, eng::TriangleCorner::BottomRight};
+  int i = static_cast<int>(triangleTileInfo);
+  // The body is turned back upright, so it draws the corner of the orientation itself.
+  if (i >= 0 && i < 4) bodyShape->corner = kCorners[i];
+  brickRender->SetTint(bodyShape, BrickPainter::BrickTint(data.brickColor));
+}

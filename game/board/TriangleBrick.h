@@ -13,6 +13,7 @@ class TriangleBrick : public BrickBase {
   void SetRotate(TriangleType t, float time);
   TriangleType SetRotateToNext(TriangleType t, float time);
   void ApplyLook() override;
+  void BuildLook() override;
   // The collider's corners in the brick's own (unturned) frame: the right angle at bottom-left.
   static std::vector<eng::Vec2> ColliderPoints();
 

@@ -5,4 +5,5 @@
 class WoodBrick : public BrickBase {
  public:
   void ApplyLook() override;
+  void BuildLook() override;
 };

@@ -1,20 +1,14 @@
 #include "game/board/ZombieBrick.h"
 
+#include "game/board/BrickAnim.h"
+#include "game/board/BrickPainter.h"
+#include "game/board/BrickRender.h"
+
 #include <algorithm>
 #include <cctype>
 
 namespace {
-const char* ColorName(BrickColor c) {
-  switch (c) {
-    case BrickColor::Red: return "Red";
-    case BrickColor::Green: return "Green";
-    case BrickColor::Blue: return "Blue";
-    case BrickColor::Yellow: return "Yellow";
-    case BrickColor::Purple: return "Purple";
-    case BrickColor::Rainbow: return "Rainbow";
-    default: return "None";
-  }
-}
+std::string ColorName(BrickColor c) { return std::string(EnumName(c)); }
 }  // namespace
 
 void ZombieBrick::InitInfo(const BrickData& info) {
@@ -32,4 +26,27 @@ void ZombieBrick::UpdateSkin() { ApplyLook(); }
 
 void ZombieBrick::ShowDieEffect(eng::Vec3 position, float scale) {}
 
-void ZombieBrick::ApplyLook() {}
+void ZombieBrick::BuildLook() {
+  BrickBase::BuildLook();
+  eng::GameObject* face = anim && anim->face ? anim->face->gameObject() : Body();
+  for (int i = 0; i < 2; ++i) {
+    float x = i == 0 ? -0.18f : 0.18f;
+    BrickPainter::Circle(*brickRender, face, {x, 0.17f}, 0.24f, Palette::White);
+    pupils[i] = BrickPainter::Circle(*brickRender, face, {x, 0.15f}, 0.11f, Palette::Pupil);
+  }
+  BrickPainter::Quad(*brickRender, face, {0, -0.01f}, {0.22f, 0.045f}, Palette::Pupil);
+  if (lifeText) {
+    BrickPainter::StyleNumber(*lifeText, BrickPainter::kNumberHeight * 0.8f);
+    lifeText->transform()->SetLocalPosition(eng::Vec3{0, -0.24f, 0});
+  }
+}
+
+void ZombieBrick::ApplyLook() { BrickBase::ApplyLook(); }
+
+void ZombieBrick::LateUpdate() {
+  if (!anim) return;
+  float w = anim->idleState < 0 ? 0.5f : anim->idleState;
+  float dx = (w - 0.5f) * 0.1f;
+  for (int i = 0; i < 2; ++i)
+    if (pupils[i]) pupils[i]->offset = {(i == 0 ? -0.18f : 0.18f) + dx, 0.15f};
+}
