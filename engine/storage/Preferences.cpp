@@ -1,0 +1,119 @@
+#include "engine/storage/Preferences.h"
+
+#include <cstdint>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/CLocaleNumber.h"
+#include "engine/storage/DataFolder.h"
+
+namespace eng {
+
+namespace {
+std::unique_ptr<Preferences>& InstanceSlot() {
+  static std::unique_ptr<Preferences> instance;
+  return instance;
+}
+}  // namespace
+
+Preferences::Preferences(std::string filePath) : path_(std::move(filePath)) { Load(); }
+
+Preferences& Preferences::Instance() {
+  auto& slot = InstanceSlot();
+  if (!slot) slot = std::make_unique<Preferences>(DataFolder::PathOf(kFileName));
+  return *slot;
+}
+
+void Preferences::ResetInstance() { InstanceSlot().reset(); }
+
+void Preferences::DeleteKey(const std::string& key) {
+  if (values_.erase(key)) dirty_ = true;
+}
+
+void Preferences::DeleteAll() {
+  values_.clear();
+  dirty_ = true;
+}
+
+int Preferences::GetInt(const std::string& key, int defaultValue) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return defaultValue;
+  if (const int* v = std::get_if<int>(&it->second)) return *v;
+  return defaultValue;
+}
+
+float Preferences::GetFloat(const std::string& key, float defaultValue) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return defaultValue;
+  if (const float* v = std::get_if<float>(&it->second)) return *v;
+  return defaultValue;
+}
+
+std::string Preferences::GetString(const std::string& key, const std::string& defaultValue) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return defaultValue;
+  if (const std::string* v = std::get_if<std::string>(&it->second)) return *v;
+  return defaultValue;
+}
+
+void Preferences::SetInt(const std::string& key, int value) {
+  values_[key] = value;
+  dirty_ = true;
+}
+
+void Preferences::SetFloat(const std::string& key, float value) {
+  values_[key] = value;
+  dirty_ = true;
+}
+
+void Preferences::SetString(const std::string& key, const std::string& value) {
+  values_[key] = value;
+  dirty_ = true;
+}
+
+// File: {"key": {"int": 3}, "key2": {"float": "0.5"}, "key3": {"string": "text"}}. Floats travel as text
+// so neither the locale nor a double round trip can change them.
+std::string Preferences::ToText() const {
+  nlohmann::ordered_json root = nlohmann::ordered_json::object();
+  for (const auto& [key, value] : values_) {
+    nlohmann::ordered_json entry = nlohmann::ordered_json::object();
+    if (const int* i = std::get_if<int>(&value)) entry["int"] = *i;
+    else if (const float* f = std::get_if<float>(&value)) entry["float"] = CLocaleNumber::Format(*f);
+    else entry["string"] = std::get<std::string>(value);
+    root[key] = std::move(entry);
+  }
+  return root.dump(1) + "\n";
+}
+
+bool Preferences::Save() {
+  if (!dirty_) return true;
+  if (!AtomicFile::Write(path_, ToText())) return false;
+  dirty_ = false;
+  return true;
+}
+
+void Preferences::Load() {
+  values_.clear();
+  dirty_ = false;
+  auto text = AtomicFile::Read(path_);
+  if (!text) return;
+  nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
+  if (root.is_discarded() || !root.is_object()) {
+    AtomicFile::MoveAside(path_, "not a preferences file");
+    return;
+  }
+  for (const auto& [key, entry] : root.items()) {
+    if (!entry.is_object() || entry.size() != 1) continue;  // unknown shape: skip, keep the rest
+    if (auto it = entry.find("int"); it != entry.end() && it->is_number_integer()) {
+      long long v = it->get<long long>();
+      if (v >= INT32_MIN && v <= INT32_MAX) values_[key] = static_cast<int>(v);
+    } else if (auto it = entry.find("float"); it != entry.end() && it->is_string()) {
+      if (auto f = CLocaleNumber::ParseFloat(it->get<std::string>())) values_[key] = *f;
+    } else if (auto it = entry.find("string"); it != entry.end() && it->is_string()) {
+      values_[key] = it->get<std::string>();
+    }
+  }
+}
+
+}  // namespace eng
