@@ -1,6 +1,7 @@
 #include "engine/storage/Preferences.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -88,6 +89,10 @@ std::string Preferences::ToText() const {
 
 bool Preferences::Save() {
   if (!dirty_) return true;
+  if (keepOffDisk_) {
+    std::fprintf(stderr, "warning: not saving over the unreadable %s\n", path_.c_str());
+    return false;
+  }
   if (!AtomicFile::Write(path_, ToText())) return false;
   dirty_ = false;
   return true;
@@ -100,7 +105,8 @@ void Preferences::Load() {
   if (!text) return;
   nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
   if (root.is_discarded() || !root.is_object()) {
-    AtomicFile::MoveAside(path_, "not a preferences file");
+    // When the damaged file cannot be moved, no save may overwrite it.
+    if (AtomicFile::MoveAside(path_, "not a preferences file").empty()) keepOffDisk_ = true;
     return;
   }
   for (const auto& [key, entry] : root.items()) {

@@ -45,6 +45,7 @@ class Preferences {
   std::string path_;
   std::map<std::string, Value> values_;
   bool dirty_ = false;
+  bool keepOffDisk_ = false;  // an unreadable file could not be moved aside
 };
 
 }  // namespace eng

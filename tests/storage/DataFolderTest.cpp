@@ -57,6 +57,20 @@ TEST_F(DataFolderTest, EnvironmentOverridesTheProfileAndOptionOverridesBoth) {
   unsetenv(DataFolder::kEnvVar);
 }
 
+TEST_F(DataFolderTest, DefaultIsTheProfileFolderOfTheGame) {
+  // Points the profile root at the temporary folder so the real one is never touched.
+  const char* oldXdg = std::getenv("XDG_DATA_HOME");
+  std::string savedXdg = oldXdg ? oldXdg : "";
+  setenv("XDG_DATA_HOME", dir.c_str(), 1);
+  unsetenv(DataFolder::kEnvVar);
+  DataFolder::Set("");
+  std::string got = DataFolder::Get();
+  if (oldXdg) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+  else unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(got, dir + "/brickball");
+  EXPECT_TRUE(std::filesystem::is_directory(got));
+}
+
 TEST_F(DataFolderTest, AtomicWriteReplacesAndLeavesNoTemporaries) {
   const std::string f = Path("save.txt");
   ASSERT_TRUE(eng::AtomicFile::Write(f, "first"));

@@ -156,14 +156,19 @@ void PrefsFileStore::DeleteKey(const std::string& key) {
 }
 
 void PrefsFileStore::DeleteAll() {
-  eng::AtomicFile::Remove(encryptedPath());
-  eng::AtomicFile::Remove(plainPath());
+  bool removed = eng::AtomicFile::Remove(encryptedPath());
+  removed = eng::AtomicFile::Remove(plainPath()) && removed;
+  if (removed) keepOffDisk_ = false;
   table_.clear();
   changed_ = true;
 }
 
 bool PrefsFileStore::Flush() {
   if (!changed_) return true;
+  if (keepOffDisk_) {
+    std::fprintf(stderr, "warning: not saving over the unreadable storage file in %s\n", folder_.c_str());
+    return false;
+  }
   std::string text = BuildText(table_);
   const std::string target = encryptionEnabled_ ? encryptedPath() : plainPath();
   const std::string other = encryptionEnabled_ ? plainPath() : encryptedPath();
@@ -242,18 +247,23 @@ int PrefsFileStore::ParseText(std::string text, Table& table) {
   return skipped;
 }
 
+void PrefsFileStore::SetAside(const std::string& path, const std::string& reason) {
+  // When the damaged file cannot be moved, no flush may overwrite it.
+  if (eng::AtomicFile::MoveAside(path, reason).empty()) keepOffDisk_ = true;
+}
+
 std::optional<std::string> PrefsFileStore::ReadEncrypted() {
   const std::string path = encryptedPath();
   auto raw = eng::AtomicFile::Read(path);
   if (!raw) {
-    eng::AtomicFile::MoveAside(path, "cannot read it");
+    SetAside(path, "cannot read it");
     return std::nullopt;
   }
   auto cipher = Base64::Decode(*raw);
   std::optional<std::string> text;
   if (cipher) text = DesCbc::Decrypt(*cipher, key_, key_);
   if (!text || !IsValidUtf8(*text)) {
-    eng::AtomicFile::MoveAside(path, cipher ? "cannot decrypt it" : "not Base64 text");
+    SetAside(path, cipher ? "cannot decrypt it" : "not Base64 text");
     return std::nullopt;
   }
   return text;
@@ -274,14 +284,14 @@ void PrefsFileStore::Load() {
   if (!text && eng::AtomicFile::Exists(plainPath())) {
     text = eng::AtomicFile::Read(plainPath());
     source = plainPath();
-    if (!text) eng::AtomicFile::MoveAside(source, "cannot read it");
+    if (!text) SetAside(source, "cannot read it");
   }
   if (!text) return;
   Table loaded;
   int skipped = ParseText(std::move(*text), loaded);
   if (skipped > 0) {
     // Keep what could be read, but never let the next flush silently replace the damaged original.
-    eng::AtomicFile::MoveAside(source, std::to_string(skipped) + " unreadable entries");
+    SetAside(source, std::to_string(skipped) + " unreadable entries");
   }
   table_ = std::move(loaded);
 }

@@ -61,6 +61,7 @@ class PrefsFileStore {
  private:
   void Load();
   std::optional<std::string> ReadEncrypted();
+  void SetAside(const std::string& path, const std::string& reason);
 
   std::string folder_;
   std::string key_;
@@ -68,4 +69,5 @@ class PrefsFileStore {
   bool changed_ = false;
   bool encryptionEnabled_ = false;
   bool wasReadEncrypted_ = false;
+  bool keepOffDisk_ = false;  // an unreadable file could not be moved aside
 };
