@@ -102,23 +102,40 @@ void Preferences::Load() {
   values_.clear();
   dirty_ = false;
   auto text = AtomicFile::Read(path_);
-  if (!text) return;
+  if (!text) {
+    if (AtomicFile::Exists(path_) && AtomicFile::MoveAside(path_, "cannot read it").empty()) keepOffDisk_ = true;
+    return;
+  }
   nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
   if (root.is_discarded() || !root.is_object()) {
     // When the damaged file cannot be moved, no save may overwrite it.
     if (AtomicFile::MoveAside(path_, "not a preferences file").empty()) keepOffDisk_ = true;
     return;
   }
+  int skipped = 0;
   for (const auto& [key, entry] : root.items()) {
-    if (!entry.is_object() || entry.size() != 1) continue;  // unknown shape: skip, keep the rest
-    if (auto it = entry.find("int"); it != entry.end() && it->is_number_integer()) {
-      long long v = it->get<long long>();
-      if (v >= INT32_MIN && v <= INT32_MAX) values_[key] = static_cast<int>(v);
-    } else if (auto it = entry.find("float"); it != entry.end() && it->is_string()) {
-      if (auto f = CLocaleNumber::ParseFloat(it->get<std::string>())) values_[key] = *f;
-    } else if (auto it = entry.find("string"); it != entry.end() && it->is_string()) {
-      values_[key] = it->get<std::string>();
+    std::optional<Value> value;
+    if (entry.is_object() && entry.size() == 1) {
+      if (auto it = entry.find("int"); it != entry.end() && it->is_number_integer()) {
+        long long v = it->get<long long>();
+        if (v >= INT32_MIN && v <= INT32_MAX) value = static_cast<int>(v);
+      } else if (auto it = entry.find("float"); it != entry.end() && it->is_string()) {
+        if (auto f = CLocaleNumber::ParseFloat(it->get<std::string>())) value = *f;
+      } else if (auto it = entry.find("string"); it != entry.end() && it->is_string()) {
+        value = it->get<std::string>();
+      }
     }
+    if (value) values_[key] = std::move(*value);
+    else ++skipped;
+  }
+  if (skipped > 0) {
+    // Keep the damaged original aside and put what could be read back on disk at once.
+    if (AtomicFile::MoveAside(path_, std::to_string(skipped) + " unreadable entries").empty()) {
+      keepOffDisk_ = true;
+      return;
+    }
+    dirty_ = true;
+    Save();
   }
 }
 

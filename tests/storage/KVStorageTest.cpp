@@ -193,6 +193,10 @@ TEST_F(KVStorageTest, DamagedPlainFileKeepsGoodEntriesAndSetsTheOriginalAside) {
   EXPECT_EQ(KVStorage::GetInt("a"), 1);
   for (const char* key : {"b", "c", "d", "f"}) EXPECT_FALSE(KVStorage::HasKey(key)) << key;
   EXPECT_EQ(ReadFile(plain() + ".corrupt-1"), text);
+  // What could be read is already back on disk: a restart before any flush keeps it.
+  Reload();
+  EXPECT_EQ(KVStorage::GetInt("a"), 1);
+  EXPECT_FALSE(std::filesystem::exists(plain() + ".corrupt-2"));
 }
 
 TEST_F(KVStorageTest, FileParsingRules) {

@@ -98,6 +98,17 @@ TEST_F(PreferencesTest, CorruptFileIsMovedAsideAndDefaultsLoad) {
   EXPECT_EQ(eng::AtomicFile::Read(file() + ".corrupt-1"), good.substr(0, good.size() / 2));
 }
 
+TEST_F(PreferencesTest, DamagedEntriesAreDroppedAndTheRestKept) {
+  std::ofstream(file()) << R"({"Star": {"int": 4}, "bad": {"int": "x"}, "big": {"int": 99999999999},
+                               "f": {"float": "1.5x"}, "odd": 3})";
+  Reload();
+  EXPECT_EQ(CPlayerPrefs::GetInt("Star"), 4);
+  for (const char* key : {"bad", "big", "f", "odd"}) EXPECT_FALSE(CPlayerPrefs::HasKey(key)) << key;
+  EXPECT_TRUE(std::filesystem::exists(file() + ".corrupt-1"));
+  Reload();
+  EXPECT_EQ(CPlayerPrefs::GetInt("Star"), 4);
+}
+
 TEST_F(PreferencesTest, FloatsUseAPointUnderACommaLocale) {
   const char* old = std::setlocale(LC_ALL, nullptr);
   std::string saved = old ? old : "C";

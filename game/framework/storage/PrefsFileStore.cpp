@@ -169,10 +169,14 @@ bool PrefsFileStore::Flush() {
     std::fprintf(stderr, "warning: not saving over the unreadable storage file in %s\n", folder_.c_str());
     return false;
   }
+  return WriteFile(encryptionEnabled_);
+}
+
+bool PrefsFileStore::WriteFile(bool encrypted) {
   std::string text = BuildText(table_);
-  const std::string target = encryptionEnabled_ ? encryptedPath() : plainPath();
-  const std::string other = encryptionEnabled_ ? plainPath() : encryptedPath();
-  std::string bytes = encryptionEnabled_ ? Base64::Encode(DesCbc::Encrypt(text, key_, key_)) : text;
+  const std::string target = encrypted ? encryptedPath() : plainPath();
+  const std::string other = encrypted ? plainPath() : encryptedPath();
+  std::string bytes = encrypted ? Base64::Encode(DesCbc::Encrypt(text, key_, key_)) : text;
   if (!eng::AtomicFile::Write(target, bytes)) return false;
   // Only after the new file is safely in place does the other one go.
   eng::AtomicFile::Remove(other);
@@ -289,9 +293,12 @@ void PrefsFileStore::Load() {
   if (!text) return;
   Table loaded;
   int skipped = ParseText(std::move(*text), loaded);
-  if (skipped > 0) {
-    // Keep what could be read, but never let the next flush silently replace the damaged original.
-    SetAside(source, std::to_string(skipped) + " unreadable entries");
-  }
   table_ = std::move(loaded);
+  if (skipped > 0) {
+    // The damaged original is kept aside; what could be read goes back to disk at once, so a restart
+    // before the next flush does not lose it.
+    SetAside(source, std::to_string(skipped) + " unreadable entries");
+    changed_ = true;
+    if (!keepOffDisk_ && !table_.empty()) WriteFile(wasReadEncrypted_);
+  }
 }

@@ -61,6 +61,7 @@ class PrefsFileStore {
  private:
   void Load();
   std::optional<std::string> ReadEncrypted();
+  bool WriteFile(bool encrypted);
   void SetAside(const std::string& path, const std::string& reason);
 
   std::string folder_;
