@@ -98,7 +98,6 @@ class ObjectPool {
     eng::GameObject* go = f(nullptr);
     if (!go) return nullptr;
     T* t = go->GetComponent<T>();
-    if (!t) t = go->GetComponentInChildren<T>(true);
     if (!t) {
       eng::Destroy(go);  // a template that does not carry T cannot serve this pool
       return nullptr;

@@ -52,7 +52,8 @@ TEST_F(TextResourcesTest, OverlayFirstThenRootWithExtensions) {
 
 TEST_F(TextResourcesTest, PathsLeavingTheFoldersAreRefused) {
   TextResources res(dir / "root");
-  for (const char* bad : {"../secret", "Levels/../../secret", "", (dir / "secret").c_str()})
+  const std::string absolute = (dir / "secret").string();
+  for (const std::string& bad : {std::string("../secret"), std::string("Levels/../../secret"), std::string(), absolute})
     EXPECT_EQ(res.Load(bad), std::nullopt) << bad;
 }
 
