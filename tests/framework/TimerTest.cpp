@@ -83,7 +83,22 @@ TEST_F(TimerTest, HostGoingAwayDropsTasksDisablingTheComponentDoesNot) {
   engine.RunFrames(10);
   EXPECT_EQ(log, (std::vector<int>{1}));
 
+  // Deactivating a parent counts as deactivating the host.
+  GameObject* parent = GameObject::Create("parent");
+  go->transform()->SetParent(parent->transform());
   Timer::Schedule(0.1f, Mark(5), host);
+  parent->SetActive(false);
+  parent->SetActive(true);
+  engine.RunFrames(10);
+  EXPECT_EQ(log, (std::vector<int>{1}));
+
+  Timer::Schedule(0.1f, Mark(6), host);
+  Destroy(host);  // the component alone
+  engine.RunFrames(10);
+  EXPECT_EQ(log, (std::vector<int>{1}));
+
+  auto* other = go->AddComponent<Host>();
+  Timer::ScheduleRealtime(0.1f, Mark(7), other);
   Destroy(go);
   engine.RunFrames(10);
   EXPECT_EQ(log, (std::vector<int>{1}));
