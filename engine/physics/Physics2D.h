@@ -23,13 +23,13 @@ namespace eng {
 // - Triggers are reported unless CollisionWorld::queriesHitTriggers is false (it is true by default).
 // - The direction need not be unit length; a zero or non-finite direction finds nothing. The
 //   distance may be infinite. Each collider gives at most one hit: where the circle first touches it.
+// - Grazing: a path that never gets more than 1e-5 closer to a collider than touching it (sliding
+//   along a face, brushing a corner) does not hit it; a ray must cut a shape by more than 1e-5.
 // - Starting in contact: a circle that starts touching a collider (within 1e-5) or overlapping it
 //   hits it at distance 0 only when it moves into it, i.e. against the outward normal at the
 //   nearest surface point (inside a polygon: its nearest face); that normal is the hit's normal,
 //   the hit point is that surface point and the centroid is the origin. Moving away from it or
 //   along it gives no hit from that collider, so a ball that bounced off a surface leaves it freely.
-// - Grazing: a circle that only slides along a surface or brushes a corner tangentially (the
-//   normal within 1e-6 of perpendicular to the motion) does not hit it.
 class Physics2D {
  public:
   static constexpr int kAllLayers = -1;

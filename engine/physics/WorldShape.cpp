@@ -134,6 +134,24 @@ bool WorldShape::Nearest(V2 p, double& dist, V2& point, V2& normal) const {
 bool WorldShape::CastCircle(V2 o, V2 d, double r, double maxDistance, Hit& out) const {
   if (kind_ == Kind::None) return false;
 
+  // Grazes: the path's line must come closer to the shape than touching by more than the slop.
+  // The gap between line and shape, measured across the motion, is negative when the line cuts it.
+  const V2 across{-d.y, d.x};
+  const double line = Dot(o, across);
+  double lo, hi;
+  if (kind_ == Kind::Circle) {
+    lo = Dot(centre_, across) - radius_;
+    hi = lo + 2 * radius_;
+  } else {
+    lo = hi = Dot(verts_[0], across);
+    for (size_t i = 1; i < verts_.size(); ++i) {
+      double p = Dot(verts_[i], across);
+      lo = std::min(lo, p);
+      hi = std::max(hi, p);
+    }
+  }
+  if (std::max(lo - line, line - hi) >= r - kContactSlop) return false;
+
   // Touching or overlapping at the start: a hit at distance 0 only when moving into the surface.
   double startDist;
   V2 startPoint, startNormal;
@@ -147,7 +165,7 @@ bool WorldShape::CastCircle(V2 o, V2 d, double r, double maxDistance, Hit& out) 
   if (maybeTouching) {
     Nearest(o, startDist, startPoint, startNormal);
     if (startDist <= r + kContactSlop) {
-      if (Dot(d, startNormal) >= -kGrazeCos) return false;
+      if (Dot(d, startNormal) >= 0) return false;
       out.distance = 0;
       out.point = startPoint;
       out.normal = startNormal;
@@ -165,7 +183,6 @@ bool WorldShape::CastCircle(V2 o, V2 d, double r, double maxDistance, Hit& out) 
     double t = std::max(0.0, -b - std::sqrt(disc));
     if (t > maxDistance) return false;
     V2 n = Mul(Sub(Add(o, Mul(d, t)), centre_), 1.0 / R);
-    if (Dot(d, n) >= -kGrazeCos) return false;
     out.distance = t;
     out.normal = n;
     out.point = Add(centre_, Mul(n, radius_));
@@ -180,7 +197,7 @@ bool WorldShape::CastCircle(V2 o, V2 d, double r, double maxDistance, Hit& out) 
   for (size_t i = 0; i < n; ++i) {
     const V2 nrm = normals_[i];
     double dn = Dot(d, nrm);
-    if (dn >= -kGrazeCos) continue;
+    if (dn >= 0) continue;
     double s = Dot(Sub(o, verts_[i]), nrm);
     if (s < r) continue;  // already past this face's offset line
     double t = (s - r) / -dn;
@@ -205,7 +222,6 @@ bool WorldShape::CastCircle(V2 o, V2 d, double r, double maxDistance, Hit& out) 
       double t = -b - std::sqrt(disc);
       if (t < 0 || t > best || (found && t == best)) continue;  // a face wins a tie
       V2 nrm = Mul(Sub(Add(o, Mul(d, t)), verts_[i]), 1.0 / r);
-      if (Dot(d, nrm) >= -kGrazeCos) continue;
       best = t;
       out.distance = t;
       out.normal = nrm;

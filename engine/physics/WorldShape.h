@@ -19,10 +19,9 @@ class WorldShape {
   };
   enum class Kind { None, Polygon, Circle };
 
-  // A start closer than this to the surface counts as touching.
+  // A start closer than this to the surface counts as touching; a path that never gets this much
+  // closer than touching is a graze.
   static constexpr double kContactSlop = 1e-5;
-  // Contacts whose normal is closer than this to perpendicular to the motion are grazes, not hits.
-  static constexpr double kGrazeCos = 1e-6;
 
   void Clear();
   // Convex polygon, any winding; fewer than three points or no area gives an empty shape.

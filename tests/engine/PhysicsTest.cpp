@@ -56,7 +56,8 @@ void ExpectNear(Vec2 a, Vec2 b, const std::string& what) {
 // The exact answers for a unit box, a triangle and a circle, each alone at the origin.
 struct CastCase {
   const char* name;
-  int shape;  // 0 unit box, 1 right triangle, 2 circle of radius 0.5, 3 box rotated 45, 4 box scaled (2, 0.5)
+  int shape;  // 0 unit box, 1 right triangle, 2 circle of radius 0.5, 3 box turned 45, 4 box scaled (2, 0.5),
+             // 5 box turned 30
   Vec2 origin, dir;
   float radius;
   bool hit;
@@ -90,7 +91,9 @@ const CastCase kCases[] = {
     {"centre inside, out through the nearest face", 0, {0.4f, 0}, {1, 0}, kR, false, 0, {}, {}},
     {"ray on a face", 0, {-2, 0.2f}, {1, 0}, 0, true, 1.5f, {-0.5f, 0.2f}, {-1, 0}},
     {"ray through a corner exactly (either face)", 0, {-1.5f, -1.5f}, {1, 1}, 0, true, kS2, {-0.5f, -0.5f}, {}},
-    {"ray on a face's line meets the corner head on", 0, {-2, 0.5f}, {1, 0}, 0, true, 1.5f, {-0.5f, 0.5f}, {-1, 0}},
+    {"ray along a face's line is a graze", 0, {-2, 0.5f}, {1, 0}, 0, false, 0, {}, {}},
+    {"ray cutting a corner by 1e-3", 0, {-2, 0.499f}, {1, 0}, 0, true, 1.5f, {-0.5f, 0.499f}, {-1, 0}},
+    {"ray brushing a corner by 1e-6 is a graze", 0, {-2, 0.499999f}, {1, 0}, 0, false, 0, {}, {}},
     {"triangle hypotenuse", 1, {2, 2}, {-1, -1}, kR, true, 1.5f * kS2 - kR, {0.5f, 0.5f}, {1 / kS2, 1 / kS2}},
     {"triangle hypotenuse from above", 1, {0.25f, 2}, {0, -1}, kR, true, 2 - (1 + kR * kS2 - 0.25f),
      {0.25f - kR / kS2, 1 + kR * kS2 - 0.25f - kR / kS2}, {1 / kS2, 1 / kS2}},
@@ -103,6 +106,10 @@ const CastCase kCases[] = {
     {"rotated box: corner", 3, {-2, 0}, {1, 0}, kR, true, 2 - 1 / kS2 - kR, {-1 / kS2, 0}, {-1, 0}},
     {"rotated box: face", 3, {-2, 0.2f}, {1, 0}, kR, true, 2 - (0.6f * kS2 - 0.2f),
      {-(0.6f * kS2 - 0.2f) + kR / kS2, 0.2f - kR / kS2}, {-1 / kS2, 1 / kS2}},
+    // Along a face of a box turned 30 degrees: rounding puts the path a hair either side.
+    {"graze along a turned face", 5, Vec2{-0.5f, c30} * 0.6f - Vec2{c30, 0.5f} * 2, {c30, 0.5f}, kR, false, 0, {}, {}},
+    {"graze along a turned face, other way", 5, Vec2{-0.5f, c30} * 0.6f + Vec2{c30, 0.5f} * 2, {-c30, -0.5f}, kR,
+     false, 0, {}, {}},
     {"scaled box: side", 4, {-3, 0}, {1, 0}, kR, true, 1.9f, {-1, 0}, {-1, 0}},
     {"scaled box: top", 4, {0.9f, 2}, {0, -1}, kR, true, 1.65f, {0.9f, 0.25f}, {0, 1}},
 };
@@ -117,6 +124,7 @@ TEST_F(PhysicsTest, CastTable) {
       case 2: go = Circle({0, 0}, 0.5f); break;
       case 3: go = Box({0, 0}, {1, 1}, 45); break;
       case 4: go = Box({0, 0}, {1, 1}, 0, {2, 0.5f}); break;
+      case 5: go = Box({0, 0}, {1, 1}, 30); break;
     }
     auto hit = Physics2D::CircleCast(c.origin, c.radius, c.dir, 10.f);
     ASSERT_EQ(hit.has_value(), c.hit);
