@@ -4,8 +4,12 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
+
 #include "engine/audio/SdlAudio.h"
 #include "engine/audio/SilentAudio.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenShortcuts.h"
 
 namespace eng {
 
@@ -15,7 +19,7 @@ float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 Audio::Audio() : backend_(std::make_unique<SilentAudio>()) {}
 
-Audio::~Audio() = default;
+Audio::~Audio() { life_->alive = false; }
 
 bool Audio::Open(const std::string& soundFolder) {
   std::string error;
@@ -80,6 +84,12 @@ void Audio::SetMusicVolume(float volume) {
   if (volume == musicVolume_) return;
   musicVolume_ = volume;
   backend_->SetMusicVolume(EffectiveMusicVolume());
+}
+
+Tween Audio::FadeMusic(float to, float duration) {
+  Engine::Service<TweenManager>().Kill(this);
+  return DOTo([this] { return musicVolume_; }, [this](float v) { SetMusicVolume(v); }, Clamp01(to), duration)
+      .SetTarget(this, life_);
 }
 
 void Audio::SetMusicMuted(bool muted) {

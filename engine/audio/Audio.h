@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/core/Life.h"
+#include "engine/tween/Tween.h"
 
 namespace eng {
 
@@ -33,6 +35,9 @@ class Audio {
   void ResumeMusic();
   void SetMusicVolume(float volume);
   float musicVolume() const { return musicVolume_; }
+  // Tweens the music volume (scaled time, the tween defaults), replacing a fade still running.
+  // The fade's target is this Audio: TweenManager::Kill(&audio) stops it.
+  Tween FadeMusic(float to, float duration);
   // A muted track plays on at volume 0.
   void SetMusicMuted(bool muted);
   bool musicMuted() const { return musicMuted_; }
@@ -60,6 +65,7 @@ class Audio {
   float EffectiveMusicVolume() const { return musicMuted_ ? 0 : musicVolume_ * master_; }
 
   std::unique_ptr<AudioBackend> backend_;
+  LifeToken life_ = std::make_shared<LifeFlag>();
   std::string music_;
   bool musicLoop_ = true;
   float musicVolume_ = 1;

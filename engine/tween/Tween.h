@@ -11,8 +11,8 @@ class GameObject;
 class Component;
 class Transform;
 
-// Handle to a running tween (or sequence). Setters chain and act before the tween's first frame;
-// a handle to a finished or killed tween does nothing. Copies refer to the same tween.
+// Handle to a running tween (or sequence). Setters chain and take effect at once, usually right
+// after the tween is made; on a finished or killed tween they do nothing. Copies share the tween.
 class Tween {
  public:
   Tween() = default;
@@ -59,7 +59,6 @@ class Tween {
   const std::shared_ptr<TweenCore>& core() const { return core_; }
 
  protected:
-  // Settings only apply before a tween has begun (or to a tween inside a sequence not yet started).
   TweenCore* editable() const { return core_ && !core_->killed ? core_.get() : nullptr; }
   std::shared_ptr<TweenCore> core_;
 };

@@ -10,6 +10,25 @@ namespace {
 constexpr double kEps = 1e-6;
 }  // namespace
 
+bool TweenCore::TargetAlive() const {
+  if (life) return life->alive;
+  if (!isSequence) return true;
+  bool targeted = false;
+  for (const Child& c : children) {
+    if (!c.core->HasTargets()) continue;
+    targeted = true;
+    if (c.core->TargetAlive()) return true;
+  }
+  return !targeted;
+}
+
+bool TweenCore::HasTargets() const {
+  if (life) return true;
+  for (const Child& c : children)
+    if (c.core->HasTargets()) return true;
+  return false;
+}
+
 void TweenCore::AddChild(std::shared_ptr<TweenCore> child, double at) {
   child->parent = this;
   double end = at + child->Span();
@@ -151,7 +170,10 @@ void TweenCore::ReleaseCallbacks() {
   onStart = onUpdate = onStepComplete = onComplete = onKill = nullptr;
   setup = nullptr;
   apply = nullptr;
-  for (auto& c : children) c.core->ReleaseCallbacks();
+  for (auto& c : children) {
+    c.core->killed = true;  // a sequence's tweens end with it
+    c.core->ReleaseCallbacks();
+  }
   children.clear();
 }
 

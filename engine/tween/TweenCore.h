@@ -59,7 +59,10 @@ struct TweenCore {
   bool paused = false;
   bool atStart = false;  // already put back at its start values (no need to apply them again)
 
-  bool TargetAlive() const { return !life || life->alive; }
+  // False once the target is destroyed. A sequence without a target of its own lives while any of
+  // its targeted tweens does: with all of them gone, its callbacks would only reach dead objects.
+  bool TargetAlive() const;
+  bool HasTargets() const;  // this tween or one inside it has a target
   // Delay plus all loops; a forever-looping tween counts one loop.
   double Span() const { return delay + duration * (loops < 0 ? 1 : std::max(1, loops)); }
   void AddChild(std::shared_ptr<TweenCore> child, double at);

@@ -38,7 +38,8 @@ Tween DOShakePosition(Transform* t, float duration, Vec3 strength = {1, 1, 0}, i
 Tween DOShakeScale(Transform* t, float duration, Vec3 strength = {1, 1, 0}, int vibrato = 10,
                    float randomness = 90, bool fadeOut = true);
 
-// Any float, Vec3 or colour property.
+// Any float, Vec3 or colour property. When the getter or setter reaches into an object, give the
+// tween that object with SetTarget so the tween ends with it.
 Tween DOTo(std::function<float()> get, std::function<void(float)> set, float to, float duration);
 Tween DOTo(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to, float duration);
 Tween DOColor(std::function<Color()> get, std::function<void(Color)> set, Color to, float duration);

@@ -11,6 +11,7 @@
 #include "engine/audio/RecordingAudio.h"
 #include "engine/audio/SdlAudio.h"
 #include "engine/core/Engine.h"
+#include "engine/tween/TweenManager.h"
 
 using namespace eng;
 namespace fs = std::filesystem;
@@ -144,6 +145,29 @@ TEST_F(AudioTest, NewBackendTakesOverThePlayingTrack) {
   EXPECT_EQ(next->music(), "GameBackground");
   audio.SetBackend(nullptr);  // back to silence, harmlessly
   EXPECT_STREQ(audio.backend().name(), "silent");
+}
+
+TEST(AudioFadeTest, MusicFadesOnScaledTimeAndStopsWithItsAudio) {
+  Engine engine;
+  auto r = std::make_unique<RecordingAudio>();
+  RecordingAudio* rec = r.get();
+  {
+    Audio audio;
+    audio.SetBackend(std::move(r));
+    audio.PlayMusic("GameBackground", true, 0);
+    audio.FadeMusic(0.8f, 3).SetEase(Ease::Linear);
+    engine.RunFrames(75, 0.02f);  // 1.5 s
+    EXPECT_NEAR(rec->musicVolume(), 0.4f, 1e-4);
+    audio.FadeMusic(0, 1);  // the new fade replaces the first, from where it stands
+    engine.RunFrames(50, 0.02f);
+    EXPECT_EQ(rec->musicVolume(), 0);
+    EXPECT_TRUE(audio.musicPlaying());  // faded down, still playing
+
+    audio.FadeMusic(1, 1);
+    engine.Frame(0.02f);
+  }
+  engine.RunFrames(10, 0.02f);  // the Audio is gone; its fade went with it
+  EXPECT_EQ(Engine::Service<TweenManager>().ActiveCount(), 0);
 }
 
 TEST(AudioDeviceTest, WithoutADeviceTheGameRunsSilent) {

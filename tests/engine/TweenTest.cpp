@@ -215,6 +215,37 @@ TEST_F(TweenTest, LoopingSequenceReplaysFromItsStart) {
   yoyo.Kill();
 }
 
+TEST_F(TweenTest, NestedSequencesChildLoopsAndCompletingASequence) {
+  float v = 0;
+  auto inner = Sequence::Create();
+  inner.Append(DOTo([&] { return v; }, [&](float x) { v = x; }, 1, 0.2f)
+                   .SetEase(Ease::Linear)
+                   .SetLoops(2, LoopType::Yoyo)
+                   .OnStepComplete(Note("inner-step")))
+      .AppendCallback(Note("inner-end"));
+  auto outer = Sequence::Create();
+  outer.AppendCallback(Note("start"))
+      .AppendInterval(0.1f)
+      .Append(inner)
+      .AppendCallback(Note("outer-end"))
+      .AppendInterval(1.0f)
+      .AppendCallback(Note("late"));
+  outer.SetDelay(0.1f).OnComplete(Note("complete"));
+  EXPECT_FLOAT_EQ(outer.Duration(), 1.5f);
+  engine.RunFrames(4, 0.1f);  // 0.4 s: 0.2 into the inner sequence, at the top of the yoyo
+  EXPECT_FLOAT_EQ(v, 1);
+  EXPECT_EQ(log, (std::vector<std::string>{"start", "inner-step"}));
+  engine.Frame(0.1f);
+  EXPECT_FLOAT_EQ(v, 0.5f);
+  // Completing jumps to the end and fires everything still ahead, in order.
+  outer.Complete();
+  EXPECT_EQ(v, 0);
+  EXPECT_EQ(log, (std::vector<std::string>{"start", "inner-step", "inner-step", "inner-end", "outer-end", "late",
+                                           "complete"}));
+  EXPECT_TRUE(inner.IsComplete());
+  EXPECT_FALSE(inner.IsActive());  // ended with the sequence holding it
+}
+
 TEST_F(TweenTest, KillCompleteAndTheirCallbacks) {
   GameObject* go = GameObject::Create();
   Transform* t = go->transform();
@@ -294,6 +325,18 @@ TEST_F(TweenTest, DestroyedTargetKillsTheTweenWithoutCallingIntoIt) {
   engine.RunFrames(6, 0.1f);
   EXPECT_TRUE(seqDone);
   EXPECT_EQ(b->transform()->position().x, 2);
+
+  // With every animated object gone, the sequence goes too: its callbacks would reach dead objects.
+  GameObject* brick = GameObject::Create();
+  auto orphan = Sequence::Create();
+  orphan.Append(DOScale(brick->transform(), 2, 0.5f))
+      .Append(Sequence::Create().Append(DOMoveX(brick->transform(), 1, 0.2f)))
+      .AppendCallback([&] { ADD_FAILURE() << "called back for a dead brick"; })
+      .OnKill([&] { ADD_FAILURE() << "OnKill for a dead brick"; });
+  engine.Frame(0.1f);
+  Destroy(brick);
+  engine.RunFrames(10, 0.1f);
+  EXPECT_FALSE(orphan.IsActive());
 
   // A sequence given a target goes with it.
   GameObject* host = GameObject::Create();
