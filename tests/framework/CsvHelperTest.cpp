@@ -45,6 +45,7 @@ TEST(CsvHelperTest, CommentsHeaderAndTypedCells) {
       "# between rows: skipped\n"
       "2,\"say \"\"hi\"\", then go\",,x\\|y|z, 5 ,false,-2e1,+7,0,\\k\n"
       "3, Bomb , purple ,,,True,,,,\n";
+  CsvHelper::RefectType<PropRow>();
   std::vector<PropRow> rows = CsvHelper::ReadContent<PropRow>(text, '#');
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(CsvHelper::LastFileTitleNote(), (std::vector<std::string>{"# props table", "\"# quoted note"}));

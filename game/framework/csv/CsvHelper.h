@@ -92,6 +92,12 @@ class CsvHelper {
 
   static std::string ReadText(const std::string& fullName);
 
+  // Builds T's column map ahead of the first read (reads build it on demand too).
+  template <class... T>
+  static void RefectType() {
+    (Columns<T>(), ...);
+  }
+
   template <class T>
   static const CsvColumns<T>& Columns() {
     static const CsvColumns<T> columns = [] {
