@@ -1,6 +1,7 @@
 #pragma once
 #include <cstring>
 #include <functional>
+#include <type_traits>
 #include <typeinfo>
 
 #include "engine/core/Life.h"
@@ -16,17 +17,21 @@ class EventListener {
 
   EventListener() = default;
 
-  template <class T>
-  EventListener(T* target, void (T::*method)(AppEvent&)) : kind_(Kind::Method), target_(target) {
+  // `method` may belong to a base of T: a brick registering a base-class method from its own code
+  // and removing it from the base class names the same listener.
+  template <class T, class C>
+    requires std::is_base_of_v<C, T>
+  EventListener(T* target, void (C::*method)(AppEvent&)) : kind_(Kind::Method) {
     static_assert(sizeof(method) <= sizeof(key_), "member pointer too large");
     if (!target || !method) {
       kind_ = Kind::Empty;
-      target_ = nullptr;
       return;
     }
+    C* self = target;
+    target_ = self;
     std::memcpy(key_, &method, sizeof(method));
     keyType_ = &typeid(method);
-    fn_ = [target, method](AppEvent& e) { (target->*method)(e); };
+    fn_ = [self, method](AppEvent& e) { (self->*method)(e); };
     if constexpr (requires { target->lifeToken(); }) life_ = target->lifeToken();
   }
 

@@ -36,6 +36,11 @@ TEST(LevelDataUtilsTest, BrickCodesAndNames) {
   EXPECT_EQ(BrickData::IronBrick.type, 3);
   EXPECT_EQ(BrickData::IronBrick.PrefabAsset(), "Iron");
   EXPECT_EQ(BrickData().type, -1);
+  BrickData big = Entry(BrickType::Big1);
+  EXPECT_EQ(big.Width(), 1);  // absent or 0 size: one cell
+  EXPECT_FALSE(big.HasMoreSpace());
+  big.sizeY = 2;
+  EXPECT_TRUE(big.HasMoreSpace());
   EXPECT_EQ(NextTriangleType(TriangleType::BR), TriangleType::BL);
   EXPECT_EQ(NextTriangleType(TriangleType::TL), TriangleType::TR);
 }

@@ -67,6 +67,32 @@ TEST_F(EventDispatcherTest, SameMethodOfSameObjectRegistersOnceAndIsRemovedByANe
   EXPECT_EQ(log, (Log{"b", "a-other"}));
 }
 
+struct BaseBrick {
+  std::vector<std::string>* log;
+  virtual ~BaseBrick() = default;
+  virtual void OnTurnEnd(AppEvent&) { log->push_back("base"); }
+  void Unregister(EventDispatcher& bus) { bus.RemoveEventListener(kFall, EventListener(this, &BaseBrick::OnTurnEnd)); }
+};
+struct OtherBase {
+  int pad = 0;
+  virtual ~OtherBase() = default;
+};
+struct SpecialBrick : OtherBase, BaseBrick {
+  void OnTurnEnd(AppEvent&) override { log->push_back("special"); }
+  void Register(EventDispatcher& bus) { bus.AddEventListener(kFall, EventListener(this, &BaseBrick::OnTurnEnd)); }
+};
+
+TEST_F(EventDispatcherTest, ABaseClassMethodRegisteredByTheDerivedClassIsRemovedByTheBase) {
+  SpecialBrick brick;
+  brick.log = &log;
+  brick.Register(bus);
+  brick.Register(bus);  // still one registration
+  Raise();
+  EXPECT_EQ(log, (Log{"special"}));  // virtual: the derived override runs
+  brick.Unregister(bus);
+  EXPECT_FALSE(bus.HasListener(kFall));
+}
+
 TEST_F(EventDispatcherTest, ListenerAddedDuringDispatchWaitsForTheNextOne) {
   bus.AddEventListener(kFall, L("first", [&](AppEvent&) {
                          bus.AddEventListener(kFall, L("late-high"), 50);
