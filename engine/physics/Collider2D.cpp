@@ -9,6 +9,11 @@ Collider2D::~Collider2D() {
   if (world_) world_->Unregister(this);
 }
 
+void Collider2D::MarkShapeDirty() {
+  if (!shapeDirty_ && world_) world_->dirty_.push_back(this);
+  shapeDirty_ = true;
+}
+
 void Collider2D::SetOffset(Vec2 o) {
   offset_ = o;
   MarkShapeDirty();
@@ -22,9 +27,12 @@ Rect Collider2D::bounds() const {
   return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-bool Collider2D::OverlapPoint(Vec2 p) {
-  if (shapeDirty_ || !TransformUnchanged()) Rebuild();
-  return shape_.OverlapsCircle({p.x, p.y}, 0.0);
+bool Collider2D::OverlapPoint(Vec2 p) const {
+  if (!shapeDirty_ && TransformUnchanged()) return shape_.OverlapsCircle({p.x, p.y}, 0.0);
+  // Stale: a fresh shape, leaving the cached one for the world's next sync.
+  WorldShape now;
+  BuildShape(transform()->localToWorld(), now);
+  return now.OverlapsCircle({p.x, p.y}, 0.0);
 }
 
 void Collider2D::OnEnable() {
@@ -37,13 +45,17 @@ void Collider2D::OnDisable() {
 }
 
 bool Collider2D::TransformUnchanged() const {
-  const Transform* t = transform();
-  for (const Level& l : chain_) {
-    if (t != l.t || t->localPosition() != l.pos || t->localRotation() != l.rot || t->localScale() != l.scale)
+  // Walks the cached chain itself, so a re-parented object fails on the parent link.
+  const size_t n = chain_.size();
+  if (n == 0) return false;
+  for (size_t i = 0; i < n; ++i) {
+    const Level& l = chain_[i];
+    const Transform* t = l.t;
+    if (t->localPosition() != l.pos || t->localRotation() != l.rot || t->localScale() != l.scale ||
+        t->parent() != (i + 1 < n ? chain_[i + 1].t : nullptr))
       return false;
-    t = t->parent();
   }
-  return t == nullptr;
+  return true;
 }
 
 void Collider2D::Rebuild() {

@@ -260,6 +260,33 @@ TEST_F(PhysicsTest, CollidersFollowTheirTransformAndParameters) {
   EXPECT_FALSE(Physics2D::CircleCast({1, -5}, kR, {0, 1}, 100));
   EXPECT_TRUE(Physics2D::CircleCast({50, 40}, kR, {0, 1}, 100));
   EXPECT_NEAR(box->bounds().center().x, 50, 1e-4f);
+  // Asking the collider itself about a moved transform must not leave the world's copy behind.
+  go->transform()->SetPosition({60, 50, 0});
+  EXPECT_TRUE(box->OverlapPoint({60, 50.5f}));
+  EXPECT_TRUE(Physics2D::CircleCast({60, 40}, kR, {0, 1}, 100));
+}
+
+TEST_F(PhysicsTest, WithoutAutoSyncTransformsAreReadAtPhaseBoundaries) {
+  auto& world = Engine::Service<CollisionWorld>();
+  world.autoSyncTransforms = false;
+  GameObject* go = Box({1, 0}, {0.5f, 0.5f});
+  auto* box = go->GetComponent<BoxCollider2D>();
+  auto dist = [] {
+    auto h = Physics2D::CircleCast({0, 0}, kR, {1, 0}, 100);
+    return h ? h->distance : -1.f;
+  };
+  EXPECT_NEAR(dist(), 0.65f, kTol);  // a new collider is there at once
+  go->transform()->SetPosition({2, 0, 0});
+  EXPECT_NEAR(dist(), 0.65f, kTol);  // stale until the next phase
+  engine.Frame(0.02f);
+  EXPECT_NEAR(dist(), 1.65f, kTol);
+  go->transform()->SetPosition({3, 0, 0});
+  world.SyncTransforms();
+  EXPECT_NEAR(dist(), 2.65f, kTol);
+  box->SetSize({1, 1});  // the collider's own settings apply at once
+  EXPECT_NEAR(dist(), 2.4f, kTol);
+  box->SetEnabled(false);
+  EXPECT_LT(dist(), 0);
 }
 
 TEST_F(PhysicsTest, DisabledInactiveAndDestroyedCollidersAreGone) {
