@@ -1,5 +1,8 @@
 #include "engine/physics/Collider2D.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/core/Engine.h"
 #include "engine/physics/CollisionWorld.h"
 
@@ -48,12 +51,16 @@ bool Collider2D::TransformUnchanged() const {
   // Walks the cached chain itself, so a re-parented object fails on the parent link.
   const size_t n = chain_.size();
   if (n == 0) return false;
+  // Bitwise, without branches per field: this runs for every collider on every query.
+  auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
   for (size_t i = 0; i < n; ++i) {
     const Level& l = chain_[i];
     const Transform* t = l.t;
-    if (t->localPosition() != l.pos || t->localRotation() != l.rot || t->localScale() != l.scale ||
-        t->parent() != (i + 1 < n ? chain_[i + 1].t : nullptr))
-      return false;
+    const Vec3 p = t->localPosition(), s = t->localScale();
+    uint32_t diff = (bits(p.x) ^ bits(l.pos.x)) | (bits(p.y) ^ bits(l.pos.y)) | (bits(p.z) ^ bits(l.pos.z)) |
+                    (bits(s.x) ^ bits(l.scale.x)) | (bits(s.y) ^ bits(l.scale.y)) | (bits(s.z) ^ bits(l.scale.z)) |
+                    (bits(t->localRotation()) ^ bits(l.rot));
+    if (diff != 0 || t->parent() != (i + 1 < n ? chain_[i + 1].t : nullptr)) return false;
   }
   return true;
 }
