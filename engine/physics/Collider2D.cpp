@@ -39,7 +39,7 @@ bool Collider2D::OverlapPoint(Vec2 p) const {
 }
 
 void Collider2D::OnEnable() {
-  if (world_) return;
+  if (world_ || !Engine::Current()) return;
   Engine::Service<CollisionWorld>().Register(this);
 }
 
