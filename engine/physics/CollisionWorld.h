@@ -22,7 +22,8 @@ class CollisionWorld {
   // Whether queries report trigger colliders. On by default: taps find touch-only objects, whose
   // colliders are triggers; the ball's cast drops triggers itself.
   bool queriesHitTriggers = true;
-  // Whether every query first checks each collider's transform (exact, about 7 ns per collider).
+  // Whether every query first checks each collider's transform (exact; about 7 ns per collider,
+  // roughly half the cost of a cast on a full board).
   // When off, transforms are picked up at the start of each frame and after each fixed step,
   // update and late update, and by SyncTransforms(); changes to a collider's own settings and
   // enabling, disabling or destroying it still apply at once.
