@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "game/flow/GameModeTypes.h"
+
+// The selected and the highest unlocked level, and the level being played.
+class LevelManager {
+ public:
+  static constexpr int MAX_LEVEL_COUNT = 450;
+  static constexpr int MAX_BOUNDS_LEVEL_COUNT = 45;
+
+  static inline int currentMaxLevel = 1;
+  static inline int currentSelectLevel = 1;
+  static inline LevelDataPtr currentLevelData;
+
+  static void Init();
+  static void SetSelectLevel(int level);
+  // The runner's level, or a refused/absent level replaced by an empty one.
+  static LevelDataPtr LoadLevelData();
+  static bool IsFirstPass(int level) { return level >= currentMaxLevel; }
+};
