@@ -189,7 +189,7 @@ void BrickBase::Shake() {
   eng::Transform* t = transform();
   float toScale = t->localScale().x * kDieScale;
   eng::DOShakePosition(t, d, eng::Vec3{kShakeStrength, kShakeStrength, 0}, 50, 90, true);
-  eng::DOScale(t, toScale, d).OnComplete([this] { AfterDie(); });
+  eng::DOScale(t, toScale, d).SetEase(eng::Ease::Linear).OnComplete([this] { AfterDie(); });
 }
 
 void BrickBase::AfterDie() {
@@ -214,7 +214,7 @@ void BrickBase::Cure(int blood) {
   eng::TextRenderer* text = lifeText;
   eng::DOValue(static_cast<float>(from), static_cast<float>(life), kCureTime, [text](float v) {
     text->text = std::to_string(static_cast<int>(std::lround(v)));
-  }).SetTarget(text);
+  }).SetEase(eng::Ease::Linear).SetTarget(text);
 }
 
 bool BrickBase::CanMoveDown() {

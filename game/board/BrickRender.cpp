@@ -11,7 +11,7 @@ void BrickRender::Awake() { sortingGroupList = sortingGroups; }
 void BrickRender::DoBornAnim() {
   if (auto* tm = eng::TweenManager::Find()) tm->Kill(this);
   SetAlpha(0);
-  eng::DOValue(0, 1, kBornTime, [this](float a) { SetAlpha(a); }).SetTarget(this);
+  eng::DOValue(0, 1, kBornTime, [this](float a) { SetAlpha(a); }).SetEase(eng::Ease::Linear).SetTarget(this);
 }
 
 void BrickRender::SetAlpha(float a) {

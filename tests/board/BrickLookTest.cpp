@@ -70,8 +70,8 @@ TEST_F(BrickLookTest, DeathBurstsAndFloatsItsPoints) {
   Settle(0.3f);
   BrickDeathBurst* burst = zone->deathBurst;
   EXPECT_EQ(burst->shown, 1);
-  EXPECT_GE(burst->particles->emitted, 8);
-  EXPECT_LE(burst->particles->emitted, 12);
+  EXPECT_GE(static_cast<int>(burst->particles->particles().size()), 8);
+  EXPECT_LE(static_cast<int>(burst->particles->particles().size()), 12);
   auto texts = burst->gameObject()->GetComponentsInChildren<eng::TextRenderer>();
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0]->text, "+10");
