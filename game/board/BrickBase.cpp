@@ -114,6 +114,7 @@ void BrickBase::InitInfo(const BrickData& info) {
 
 void BrickBase::PlayBornAnim() {
   if (brickRender) brickRender->DoBornAnim();
+  GameEffectManager::Instance().ShowEffect("MonsterAppearEffect", transform()->position(), 1.0f);
 }
 
 std::optional<InjureResult> BrickBase::Injured(const DamageInfo& info) {
