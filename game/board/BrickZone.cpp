@@ -430,7 +430,7 @@ void BrickZone::BombLine(int line) {
     }
     if (died) ++counted;
   }
-  (void)lastY;  // where the line-clear effect shows
+  if (counted > 0) GameEffectManager::Instance().ShowEliminateLineEffect(eng::Vec3{0, lastY, 0}, cellSize_);
   CheckGameEnd(false);
 }
 

@@ -156,6 +156,27 @@ TEST_F(BoardMoveTest, ATakenTopCellPushesTheWholeColumnBackOneTurn) {
   EXPECT_TRUE(zone->IsAllBricksCreated());
 }
 
+TEST_F(BoardMoveTest, PushBackKeepsEveryEntryWhateverTheRowOrderInTheFile) {
+  // Rows listed from the top down: the waiting entries of column 2 must all move up, none overwritten.
+  Start({Entry(BrickType::WoodBlock, 2, 10, 4), Entry(BrickType::WoodBlock, 2, 9, 3), Entry(BrickType::WoodBlock, 2, 8, 2),
+         Entry(BrickType::Nail, 2, 7, 9)});
+  Turn();
+  ASSERT_EQ(zone->levelBricks.count(11), 1u);
+  EXPECT_EQ(zone->levelBricks[11][2].life, 4);
+  EXPECT_EQ(zone->levelBricks[10][2].life, 3);
+  EXPECT_EQ(zone->levelBricks[9][2].life, 2);
+  zone->GetBrick(2, 7)->OnDie();
+  Settle();
+  std::vector<int> lives;
+  for (int i = 0; i < 3; ++i) {
+    Turn();
+    ASSERT_NE(At(2, 7), nullptr);
+    lives.push_back(At(2, 7)->life);
+  }
+  EXPECT_EQ(lives, (std::vector<int>{2, 3, 4}));
+  EXPECT_TRUE(zone->IsAllBricksCreated());
+}
+
 TEST_F(BoardMoveTest, WarningFollowsRowOne) {
   Start({Entry(BrickType::WoodBlock, 0, 2, 1)});
   Turn();
