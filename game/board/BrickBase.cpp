@@ -71,8 +71,6 @@ void BrickBase::KillTweens(bool complete) {
   eng::TweenManager* tm = eng::TweenManager::Find();
   if (!tm) return;
   tm->Kill(transform(), complete);
-  tm->Kill(gameObject(), complete);
-  tm->Kill(this, complete);
   if (brickRender) tm->Kill(brickRender, complete);
   if (lifeText) tm->Kill(lifeText, complete);
 }
