@@ -1,7 +1,7 @@
 #pragma once
 #include <map>
 
-#include "game/meta/LevelItemData.h"
+#include "game/board/level/LevelItemData.h"
 
 // The saved star results, by level number. Sparse: a level missing here is worth what
 // LevelRecordManager::GetLevelRecord says.

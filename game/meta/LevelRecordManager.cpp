@@ -9,6 +9,7 @@
 
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
+#include "game/framework/EnumInfo.h"
 #include "game/flow/LevelManager.h"
 
 namespace {
@@ -21,23 +22,12 @@ std::unique_ptr<LevelRecordManager>& Slot() {
   return instance;
 }
 
-constexpr const char* kLevelTypeNames[] = {"None", "Main", "Special", "Bonus"};
-
-const char* LevelTypeName(LevelType type) {
-  int i = static_cast<int>(type);
-  return i >= 0 && i < 4 ? kLevelTypeNames[i] : "None";
-}
-
 // By name as written, or by number; anything else is None.
 LevelType LevelTypeOf(const Json& value) {
-  if (value.is_string()) {
-    for (int i = 0; i < 4; ++i)
-      if (value.get<std::string>() == kLevelTypeNames[i]) return static_cast<LevelType>(i);
-  } else if (value.is_number_integer()) {
-    long long i = value.get<long long>();
-    if (i >= 0 && i < 4) return static_cast<LevelType>(i);
-  }
-  return LevelType::None;
+  std::optional<LevelType> type;
+  if (value.is_string()) type = EnumFromName<LevelType>(value.get<std::string>());
+  else if (value.is_number_integer()) type = EnumFromCode<LevelType>(value.get<long long>());
+  return type.value_or(LevelType::None);
 }
 
 std::optional<long long> IntegerOf(const Json& object, const char* member) {
@@ -112,7 +102,7 @@ std::string LevelRecordManager::ToJson(const LevelRecord& record) {
     Json value = Json::object();
     value["level"] = level;
     value["star"] = item.star;
-    value["levelType"] = LevelTypeName(item.levelType);
+    value["levelType"] = std::string(EnumName(item.levelType));
     Json entry = Json::object();
     entry["Key"] = level;
     entry["Value"] = std::move(value);

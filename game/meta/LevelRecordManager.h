@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "game/meta/LevelItemData.h"
+#include "game/board/level/LevelItemData.h"
 #include "game/meta/LevelRecord.h"
 
 // The best star result of every played level, kept in "LevelRecord.json" in the data folder.
