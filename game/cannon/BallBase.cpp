@@ -27,7 +27,7 @@ std::vector<eng::RaycastHit2D> BallBase::TryHitTarget(Vec2 origin, float r, Vec2
   std::vector<eng::RaycastHit2D> hits;
   if (n.SqrLength() == 0) return hits;
   for (auto& h : eng::Physics2D::CircleCastAll(o, r, n, kNoLimit, mask)) {
-    if (!h.collider || h.collider->isTrigger) continue;
+    if (!h.collider || h.collider->isTrigger()) continue;
     eng::GameObject* obj = h.collider->gameObject();
     if (std::find(ignore.begin(), ignore.end(), obj) != ignore.end()) continue;
     hits.push_back(h);

@@ -17,7 +17,7 @@ GameObject* Wall(GameObject* root, const char* name, Vec2 center, Vec2 size) {
   GameObject* go = GameObject::Create(name, root->transform());
   go->SetLayer(LayerMaskTool::WallLayer);
   go->transform()->SetPosition(eng::Vec3(center));
-  go->AddComponent<eng::BoxCollider2D>()->size = size;
+  go->AddComponent<eng::BoxCollider2D>()->SetSize(size);
   return go;
 }
 }  // namespace
@@ -50,8 +50,8 @@ PlayAreaBuilder::PlayArea PlayAreaBuilder::Build(GameObject* root) {
   boardGo->SetLayer(LayerMaskTool::WallLayer);
   boardGo->transform()->SetPosition({lb.x + size.x / 2, lb.y, 0});
   auto* box = boardGo->AddComponent<eng::BoxCollider2D>();
-  box->size = {size.x, t};
-  box->offset = {0, -t / 2};
+  box->SetSize({size.x, t});
+  box->SetOffset({0, -t / 2});
   pa.recyclingBoard = boardGo->AddComponent<RecyclingBoard>();
 
   GameObject* cannon = GameObject::Create("Character", root->transform());

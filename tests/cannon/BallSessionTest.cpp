@@ -191,13 +191,14 @@ TEST_F(BallSessionTest, InitBallsStartWithTheControlColourWhenTheLevelGivesNone)
 TEST_F(BallSessionTest, LevelColoursListZombiesThenHeldZombies) {
   BrickData box;
   box.type = kBox;
-  box.subBrick = std::make_shared<BrickData>();
+  box.subBrick = std::make_unique<BrickData>();
   box.subBrick->type = kZombie;
   box.subBrick->brickColor = C::Purple;
   BrickData z;
   z.type = kZombie;
   z.brickColor = C::Red;
-  level->bricks = {box, z};
+  level->bricks.push_back(std::move(box));
+  level->bricks.push_back(std::move(z));
   GameBallSession::NewSession(level, &board);
   EXPECT_EQ(GameBallSession::allBrickColorsInLevels, (std::vector<C>{C::Red, C::Purple}));
   GameBallSession::GameEnd();

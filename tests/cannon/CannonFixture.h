@@ -38,7 +38,7 @@ inline FakeBrick* MakeBrick(eng::Vec2 center, eng::Vec2 size = {0.4f, 0.4f}) {
   auto* go = eng::GameObject::Create("Brick");
   go->SetLayer(LayerMaskTool::EnemyLayer);
   go->transform()->SetPosition(eng::Vec3(center));
-  go->AddComponent<eng::BoxCollider2D>()->size = size;
+  go->AddComponent<eng::BoxCollider2D>()->SetSize(size);
   return go->AddComponent<FakeBrick>();
 }
 

@@ -87,7 +87,7 @@ TEST_F(InputTest, RefusingTouchableIsTappedAndNeverFires) {
   auto* go = eng::GameObject::Create("touch");
   go->SetLayer(LayerMaskTool::EnemyLayer);
   go->transform()->SetPosition({0, 0, 0});
-  go->AddComponent<eng::BoxCollider2D>()->size = {0.5f, 0.5f};
+  go->AddComponent<eng::BoxCollider2D>()->SetSize({0.5f, 0.5f});
   auto* t = go->AddComponent<Touchable>();
   engine.Frame(1 / 60.f);
   Gesture(GameCamera::WorldToScreen({0, 0}), 5);
@@ -101,7 +101,7 @@ TEST_F(InputTest, MuzzleInsideAWallStopsAiming) {
   auto* go = eng::GameObject::Create("wall");
   go->SetLayer(LayerMaskTool::WallLayer);
   go->transform()->SetPosition(area.input->cannonPoint->position());
-  go->AddComponent<eng::BoxCollider2D>()->size = {0.1f, 0.1f};
+  go->AddComponent<eng::BoxCollider2D>()->SetSize({0.1f, 0.1f});
   engine.Frame(1 / 60.f);
   Gesture(ScreenToward({0.2f, 1}), 5);
   EXPECT_EQ(log->drawLine, 0);

@@ -8,10 +8,20 @@
 enum class BrickColor : int { None = 0, Red = 1, Green = 2, Blue = 3, Yellow = 4, Purple = 5, Rainbow = 6 };
 
 struct BrickData {
+  BrickData() = default;
+  explicit BrickData(int t) : type(t) {}
+  BrickData(const BrickData& o) { *this = o; }
+  BrickData& operator=(const BrickData& o) {
+    type = o.type; x = o.x; y = o.y; life = o.life; sizeX = o.sizeX; sizeY = o.sizeY; brickColor = o.brickColor;
+    subBrick = o.subBrick ? std::make_unique<BrickData>(*o.subBrick) : nullptr;
+    return *this;
+  }
+  BrickData(BrickData&&) noexcept = default;
+  BrickData& operator=(BrickData&&) noexcept = default;
   int type = -1;
   int x = 0, y = 0, life = 0, sizeX = 0, sizeY = 0;
   BrickColor brickColor = BrickColor::None;
-  std::shared_ptr<BrickData> subBrick;
+  std::unique_ptr<BrickData> subBrick;
 };
 
 struct LevelData {

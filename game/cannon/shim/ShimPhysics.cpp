@@ -36,11 +36,11 @@ std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vec2 origin, float r, Vec2 di
   for (Collider2D* c : Registry()) {
     if (!(mask & (1 << c->gameObject()->layer()))) continue;
     Vec3 s = c->transform()->lossyScale();
-    Vec2 center = c->transform()->TransformPoint(c->offset);
+    Vec2 center = c->transform()->TransformPoint(c->offset());
     float t = -1;
     Vec2 normal;
     if (auto* box = dynamic_cast<BoxCollider2D*>(c)) {
-      Vec2 h{std::fabs(box->size.x * s.x) / 2, std::fabs(box->size.y * s.y) / 2};
+      Vec2 h{std::fabs(box->size().x * s.x) / 2, std::fabs(box->size().y * s.y) / 2};
       Vec2 lo = center - h, hi = center + h;
       // Inside the grown box at the start: not reported.
       Vec2 q{std::clamp(origin.x, lo.x, hi.x), std::clamp(origin.y, lo.y, hi.y)};
@@ -61,7 +61,7 @@ std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vec2 origin, float r, Vec2 di
       if (best < 0) continue;
       t = best;
     } else if (auto* circle = dynamic_cast<CircleCollider2D*>(c)) {
-      float R = circle->radius * std::max(std::fabs(s.x), std::fabs(s.y));
+      float R = circle->radius() * std::max(std::fabs(s.x), std::fabs(s.y));
       t = RayCircle(origin, d, center, R + r);
       if (t < 0) continue;
       normal = ((origin + d * t) - center).Normalized();
@@ -86,12 +86,12 @@ Collider2D* Physics2D::OverlapPoint(Vec2 p, int mask) {
   for (Collider2D* c : Registry()) {
     if (!(mask & (1 << c->gameObject()->layer()))) continue;
     Vec3 s = c->transform()->lossyScale();
-    Vec2 center = c->transform()->TransformPoint(c->offset);
+    Vec2 center = c->transform()->TransformPoint(c->offset());
     if (auto* box = dynamic_cast<BoxCollider2D*>(c)) {
-      Vec2 h{std::fabs(box->size.x * s.x) / 2, std::fabs(box->size.y * s.y) / 2};
+      Vec2 h{std::fabs(box->size().x * s.x) / 2, std::fabs(box->size().y * s.y) / 2};
       if (std::fabs(p.x - center.x) <= h.x && std::fabs(p.y - center.y) <= h.y) return c;
     } else if (auto* circle = dynamic_cast<CircleCollider2D*>(c)) {
-      float R = circle->radius * std::max(std::fabs(s.x), std::fabs(s.y));
+      float R = circle->radius() * std::max(std::fabs(s.x), std::fabs(s.y));
       if ((p - center).SqrLength() <= R * R) return c;
     }
   }
