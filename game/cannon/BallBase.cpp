@@ -174,15 +174,17 @@ void BallBase::Push(Vec2 dir) {
       if (!known) targetObjects.push_back({inj, obj});
     }
   }
-  ChangeCurrentDirection(*target - lastPosition);
+  ChangeCurrentDirection(*target - lastPosition, true);
   nextDir = Vec2::Reflect(currentDir, first.normal.Normalized()).Normalized();
 }
 
-void BallBase::ChangeCurrentDirection(Vec2 v) {
+void BallBase::ChangeCurrentDirection(Vec2 v, bool planning) {
   Vec2 n = v.Normalized();
   if (n.SqrLength() == 0) return;  // already on the point: keep the heading
   currentDir = n;
-  if (isAutoCorrectLoop) {
+  // The tilt waits for the next planned segment: the per-step re-aim at the target would undo it,
+  // while tilting the incoming direction makes the coming bounce leave the loop.
+  if (isAutoCorrectLoop && planning) {
     isAutoCorrectLoop = false;
     currentDir = currentDir.Rotated(GameRandom::Range(0, 2) == 0 ? 15.f : -15.f);
   }

@@ -85,7 +85,8 @@ class BallBase : public eng::Component {
 
   void Push(eng::Vec2 dir);
   void HitObj();
-  void ChangeCurrentDirection(eng::Vec2 v);
+  // planning: a new segment is being laid out, the moment a pending loop tilt takes effect.
+  void ChangeCurrentDirection(eng::Vec2 v, bool planning = false);
   void ResetCurrentDir();
   void PhysicalCollision();
   void PhysicalAttenuation();
