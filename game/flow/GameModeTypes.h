@@ -2,11 +2,12 @@
 #include <functional>
 #include <memory>
 
+#include "game/board/level/LevelType.h"
+
 struct LevelData;
 class BrickBase;
 
 enum class GameMode : int { None = 0, Main = 1, Challenge = 2, Endless = 3 };
-enum class LevelType : int { None = 0, Main = 1, Special = 2, Bonus = 3 };
 
 // Value of GO_GAME and RESTART_GAME. A None level type is worked out from the selected level.
 struct GameModeInfo {

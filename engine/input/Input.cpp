@@ -1,0 +1,69 @@
+#include "engine/input/Input.h"
+
+#include <SDL.h>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+
+namespace eng {
+
+static_assert(Input::kKeyEscape == SDLK_ESCAPE && Input::kKeyAcBack == SDLK_AC_BACK);
+
+Input& Input::Install(Engine& engine) {
+  Input* in = engine.Emplace<Input>();
+  Engine* e = &engine;
+  engine.AddHook(Engine::Hook::FrameEnd, [e] {
+    if (Input* i = e->Get<Input>()) i->EndFrame();
+  }, 1000);
+  return *in;
+}
+
+Vec2 Input::PointerWorld() const {
+  Engine* e = Engine::Current();
+  return e ? Engine::Service<Camera>().ScreenToWorld(screen_) : screen_;
+}
+
+void Input::PressAt(Vec2 screen) {
+  screen_ = screen;
+  if (!held_) down_ = true;
+  held_ = true;
+}
+
+void Input::MoveTo(Vec2 screen) { screen_ = screen; }
+
+void Input::Release() {
+  if (held_) up_ = true;
+  held_ = false;
+}
+
+void Input::PressAtWorld(Vec2 world) { PressAt(Engine::Service<Camera>().WorldToScreen(world)); }
+void Input::MoveToWorld(Vec2 world) { MoveTo(Engine::Service<Camera>().WorldToScreen(world)); }
+
+void Input::EndFrame() {
+  down_ = up_ = false;
+  keys_.clear();
+}
+
+void Input::HandleEvent(const SDL_Event& e, float sx, float sy) {
+  switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_LEFT) PressAt({e.button.x * sx, e.button.y * sy});
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT) {
+        MoveTo({e.button.x * sx, e.button.y * sy});
+        Release();
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      MoveTo({e.motion.x * sx, e.motion.y * sy});
+      break;
+    case SDL_KEYDOWN:
+      if (!e.key.repeat) PressKey(e.key.keysym.sym);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace eng

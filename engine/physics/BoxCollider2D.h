@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/physics/Collider2D.h"
+
+namespace eng {
+
+// Rectangle of `size` centred on the offset, in the object's local space.
+class BoxCollider2D : public Collider2D {
+ public:
+  Vec2 size() const { return size_; }
+  void SetSize(Vec2 s) {
+    size_ = s;
+    MarkShapeDirty();
+  }
+
+ protected:
+  void BuildShape(const Affine2& toWorld, WorldShape& out) const override;
+
+ private:
+  Vec2 size_{1, 1};
+};
+
+}  // namespace eng

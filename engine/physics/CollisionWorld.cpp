@@ -1,0 +1,214 @@
+#include "engine/physics/CollisionWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/physics/Collider2D.h"
+
+namespace eng {
+
+namespace {
+// Broad-phase boxes get this on top of the radius margin, so float rounding in the tree's tests
+// never drops a shape the exact test would hit.
+constexpr float kBoxSlack = 1e-4f;
+bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+}  // namespace
+
+struct CastCollector {
+  CollisionWorld* world;
+  int mask;
+  bool nearestOnly;
+  WorldShape::V2 o, d;
+  double radius, maxT, requested;
+  std::vector<RaycastHit2D>* out;
+  double bestT = std::numeric_limits<double>::infinity();
+  uint64_t bestSerial = 0;
+
+  void Test(Collider2D* c) {
+    if (!world->Accepts(c, mask)) return;
+    WorldShape::Hit h;
+    if (!c->shape_.CastCircle(o, d, radius, maxT, h)) return;
+    if (nearestOnly) {
+      if (h.distance > bestT || (h.distance == bestT && c->serial_ > bestSerial)) return;
+      bestT = h.distance;
+      bestSerial = c->serial_;
+      out->clear();
+    }
+    RaycastHit2D hit;
+    hit.collider = c;
+    hit.point = {static_cast<float>(h.point.x), static_cast<float>(h.point.y)};
+    hit.normal = {static_cast<float>(h.normal.x), static_cast<float>(h.normal.y)};
+    hit.distance = static_cast<float>(h.distance);
+    hit.fraction = std::isfinite(requested) && requested > 0 ? static_cast<float>(h.distance / requested) : 0.f;
+    hit.centroid = {static_cast<float>(o.x + d.x * h.distance), static_cast<float>(o.y + d.y * h.distance)};
+    out->push_back(hit);
+  }
+  float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+    Test(static_cast<Collider2D*>(world->tree_.GetUserData(proxyId)));
+    // The full fraction walks on unclipped; for the nearest hit, clip just past it.
+    if (nearestOnly && std::isfinite(bestT)) return std::min(input.maxFraction, static_cast<float>((bestT + 1e-4) / maxT));
+    return input.maxFraction;
+  }
+  bool QueryCallback(int32 proxyId) {
+    Test(static_cast<Collider2D*>(world->tree_.GetUserData(proxyId)));
+    return true;
+  }
+};
+
+namespace {
+struct OverlapCollector {
+  const b2DynamicTree* tree;
+  std::vector<Collider2D*>* out;
+  bool QueryCallback(int32 proxyId) {
+    out->push_back(static_cast<Collider2D*>(tree->GetUserData(proxyId)));
+    return true;
+  }
+};
+}  // namespace
+
+CollisionWorld::~CollisionWorld() {
+  for (Collider2D* c : colliders_) {
+    c->world_ = nullptr;
+    c->proxy_ = c->slot_ = -1;
+  }
+}
+
+void CollisionWorld::Register(Collider2D* c) {
+  c->world_ = this;
+  c->serial_ = nextSerial_++;
+  c->slot_ = static_cast<int>(colliders_.size());
+  colliders_.push_back(c);
+  c->Rebuild();
+  UpdateBounds(c);
+}
+
+void CollisionWorld::Unregister(Collider2D* c) {
+  if (c->world_ != this) return;
+  if (c->proxy_ >= 0) tree_.DestroyProxy(c->proxy_);
+  Collider2D* last = colliders_.back();
+  colliders_[c->slot_] = last;
+  last->slot_ = c->slot_;
+  colliders_.pop_back();
+  c->proxy_ = c->slot_ = -1;
+  c->world_ = nullptr;
+}
+
+b2AABB CollisionWorld::FatBox(const Collider2D* c) const {
+  Vec2 lo = c->shape_.boundsMin(), hi = c->shape_.boundsMax();
+  float m = margin_ + kBoxSlack;
+  b2AABB box;
+  box.lowerBound.Set(lo.x - m, lo.y - m);
+  box.upperBound.Set(hi.x + m, hi.y + m);
+  return box;
+}
+
+void CollisionWorld::UpdateBounds(Collider2D* c) {
+  if (c->shape_.empty()) {
+    if (c->proxy_ >= 0) tree_.DestroyProxy(c->proxy_);
+    c->proxy_ = -1;
+    return;
+  }
+  b2AABB box = FatBox(c);
+  if (c->proxy_ < 0)
+    c->proxy_ = tree_.CreateProxy(box, c);
+  else
+    tree_.MoveProxy(c->proxy_, box, b2Vec2(0, 0));
+  const b2AABB& fat = tree_.GetFatAABB(c->proxy_);
+  if (!hasBounds_) {
+    worldMin_ = {fat.lowerBound.x, fat.lowerBound.y};
+    worldMax_ = {fat.upperBound.x, fat.upperBound.y};
+    hasBounds_ = true;
+  } else {
+    worldMin_ = {std::min(worldMin_.x, fat.lowerBound.x), std::min(worldMin_.y, fat.lowerBound.y)};
+    worldMax_ = {std::max(worldMax_.x, fat.upperBound.x), std::max(worldMax_.y, fat.upperBound.y)};
+  }
+}
+
+void CollisionWorld::ReserveCastRadius(float radius) {
+  if (!(radius > margin_) || !std::isfinite(radius)) return;
+  margin_ = radius;
+  for (Collider2D* c : colliders_) UpdateBounds(c);
+}
+
+void CollisionWorld::SyncTransforms() {
+  for (Collider2D* c : colliders_) {
+    if (!c->shapeDirty_ && c->TransformUnchanged()) continue;
+    c->Rebuild();
+    UpdateBounds(c);
+  }
+}
+
+bool CollisionWorld::Accepts(const Collider2D* c, int layerMask) const {
+  int layer = c->layer();
+  if (layer < 0 || layer > 31) return false;
+  if (!((static_cast<uint32_t>(layerMask) >> layer) & 1u)) return false;
+  return queriesHitTriggers || !c->isTrigger_;
+}
+
+void CollisionWorld::Cast(Vec2 origin, float radius, Vec2 direction, float distance, int layerMask,
+                          bool nearestOnly, std::vector<RaycastHit2D>& out) {
+  out.clear();
+  if (!Finite(origin) || !Finite(direction) || std::isnan(radius) || std::isnan(distance) || !std::isfinite(radius))
+    return;
+  radius = std::max(radius, 0.f);
+  distance = std::max(distance, 0.f);
+  double len = std::hypot(static_cast<double>(direction.x), static_cast<double>(direction.y));
+  if (!(len > 0)) return;
+  if (radius > margin_) ReserveCastRadius(radius);
+  SyncTransforms();
+  if (!hasBounds_ || colliders_.empty()) return;
+
+  CastCollector cc{this, layerMask, nearestOnly, {origin.x, origin.y}, {direction.x / len, direction.y / len},
+                   radius, distance, distance, &out};
+  // Nothing lies beyond the far side of the world bounds: casts "to infinity" stop there.
+  Vec2 mid = (worldMin_ + worldMax_) * 0.5f;
+  double reach = Vec2::Distance(origin, mid) + Vec2::Distance(worldMin_, worldMax_) * 0.5 + 1.0;
+  cc.maxT = std::min(cc.maxT, reach);
+  if (cc.maxT < 1e-6) {
+    b2AABB box;
+    box.lowerBound.Set(origin.x - kBoxSlack, origin.y - kBoxSlack);
+    box.upperBound.Set(origin.x + kBoxSlack, origin.y + kBoxSlack);
+    tree_.Query(&cc, box);
+  } else {
+    b2RayCastInput in;
+    in.p1.Set(origin.x, origin.y);
+    in.p2.Set(static_cast<float>(origin.x + cc.d.x * cc.maxT), static_cast<float>(origin.y + cc.d.y * cc.maxT));
+    in.maxFraction = 1.0f;
+    tree_.RayCast(&cc, in);
+  }
+  if (out.size() > 1)
+    std::sort(out.begin(), out.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
+      if (a.distance != b.distance) return a.distance < b.distance;
+      return a.collider.raw()->serial_ < b.collider.raw()->serial_;
+    });
+}
+
+void CollisionWorld::CircleCastAll(Vec2 origin, float radius, Vec2 direction, float distance, int layerMask,
+                                   std::vector<RaycastHit2D>& out) {
+  Cast(origin, radius, direction, distance, layerMask, false, out);
+}
+
+std::optional<RaycastHit2D> CollisionWorld::CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
+                                                       int layerMask) {
+  Cast(origin, radius, direction, distance, layerMask, true, scratch_);
+  if (scratch_.empty()) return std::nullopt;
+  return scratch_.front();
+}
+
+void CollisionWorld::OverlapCircleAll(Vec2 centre, float radius, int layerMask, std::vector<Collider2D*>& out) {
+  out.clear();
+  if (!Finite(centre) || !std::isfinite(radius) || radius < 0) return;
+  SyncTransforms();
+  std::vector<Collider2D*> candidates;
+  OverlapCollector oc{&tree_, &candidates};
+  b2AABB box;
+  box.lowerBound.Set(centre.x - radius - kBoxSlack, centre.y - radius - kBoxSlack);
+  box.upperBound.Set(centre.x + radius + kBoxSlack, centre.y + radius + kBoxSlack);
+  tree_.Query(&oc, box);
+  for (Collider2D* c : candidates)
+    if (Accepts(c, layerMask) && c->shape_.OverlapsCircle({centre.x, centre.y}, radius)) out.push_back(c);
+  std::sort(out.begin(), out.end(), [](const Collider2D* a, const Collider2D* b) { return a->serial_ < b->serial_; });
+}
+
+}  // namespace eng

@@ -1,0 +1,66 @@
+#pragma once
+#include <box2d/b2_dynamic_tree.h>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/physics/RaycastHit2D.h"
+
+namespace eng {
+
+class Collider2D;
+
+// Every enabled collider of the running engine, in a Box2D dynamic tree whose boxes are grown by the
+// largest cast radius seen so far, so a circle cast is a ray cast in the broad phase; each candidate
+// gets the exact swept-circle test of WorldShape. An engine service:
+// Engine::Service<CollisionWorld>(). Game code goes through Physics2D; the rules are written there.
+class CollisionWorld {
+ public:
+  // Whether queries report trigger colliders. On by default: taps find touch-only objects, whose
+  // colliders are triggers; the ball's cast drops triggers itself.
+  bool queriesHitTriggers = true;
+
+  CollisionWorld() = default;
+  ~CollisionWorld();
+  CollisionWorld(const CollisionWorld&) = delete;
+  CollisionWorld& operator=(const CollisionWorld&) = delete;
+
+  // All hits, sorted by distance (ties: older collider first), appended to out after clearing it.
+  void CircleCastAll(Vec2 origin, float radius, Vec2 direction, float distance, int layerMask,
+                     std::vector<RaycastHit2D>& out);
+  std::optional<RaycastHit2D> CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
+                                         int layerMask);
+  // Colliders whose closed shape meets the circle, oldest first.
+  void OverlapCircleAll(Vec2 centre, float radius, int layerMask, std::vector<Collider2D*>& out);
+
+  // Grows the broad-phase margin ahead of time (casts grow it on demand, rebuilding the tree once).
+  void ReserveCastRadius(float radius);
+  // Brings every collider up to date with its transform; queries do this themselves.
+  void SyncTransforms();
+  size_t colliderCount() const { return colliders_.size(); }
+
+ private:
+  friend class Collider2D;
+  friend struct CastCollector;
+  void Register(Collider2D* c);
+  void Unregister(Collider2D* c);
+  void Insert(Collider2D* c);
+  void UpdateBounds(Collider2D* c);
+  b2AABB FatBox(const Collider2D* c) const;
+  bool Accepts(const Collider2D* c, int layerMask) const;
+  // Cast on a synced world; nearestOnly keeps only the first hit.
+  void Cast(Vec2 origin, float radius, Vec2 direction, float distance, int layerMask, bool nearestOnly,
+            std::vector<RaycastHit2D>& out);
+
+  b2DynamicTree tree_;
+  std::vector<Collider2D*> colliders_;
+  std::vector<RaycastHit2D> scratch_;
+  float margin_ = 0.1f;  // a ball is 0.07 in radius
+  uint64_t nextSerial_ = 1;
+  Vec2 worldMin_{}, worldMax_{};  // covers every fat box; only grows
+  bool hasBounds_ = false;
+};
+
+}  // namespace eng

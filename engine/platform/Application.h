@@ -1,0 +1,73 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace eng {
+
+class Renderer;
+class Input;
+
+struct AppOptions {
+  std::string title = "brickball";
+  int width = 540, height = 960;
+  bool headless = false;      // no window: null renderer, fixed 1/60 s frames as fast as possible
+  int quitAfterFrames = 0;    // 0: run until closed
+  std::string screenshot;     // written from the last frame drawn (PNG, or BMP by extension)
+  float headlessDelta = 1.0f / 60.0f;
+
+  // Reads --headless, --quit-after-frames N, --screenshot FILE, --size WxH. Unknown arguments are
+  // left for the game. Returns false with a message on a malformed value.
+  bool Parse(int argc, char** argv, std::string& error);
+};
+
+// Owns the engine, the window and the services; runs the frame loop with real frame time.
+class Application {
+ public:
+  explicit Application(AppOptions options);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // Opens the window and renderer (accelerated, else software), or the headless services.
+  bool Init();
+  // Runs until quit; returns the process exit code.
+  int Run();
+  void Quit() { quit_ = true; }
+
+  Engine& engine() { return engine_; }
+  Renderer& renderer() { return *renderer_; }
+  Input& input() { return *input_; }
+  const AppOptions& options() const { return options_; }
+  int framesRun() const { return frames_; }
+
+  // Called with true when the game goes to the background or loses focus, false when it is back.
+  std::function<void(bool paused)> onPause;
+  // Called with the new drawable size in pixels.
+  std::function<void(int width, int height)> onResize;
+
+ private:
+  void PollEvents();
+  void SetPaused(bool paused);
+  void UpdateViewport();
+  bool SaveScreenshot();
+
+  AppOptions options_;
+  Engine engine_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* sdlRenderer_ = nullptr;
+  Renderer* renderer_ = nullptr;
+  Input* input_ = nullptr;
+  bool sdlStarted_ = false;
+  bool quit_ = false;
+  bool paused_ = false;
+  int frames_ = 0;
+  float pixelScaleX_ = 1, pixelScaleY_ = 1;
+};
+
+}  // namespace eng

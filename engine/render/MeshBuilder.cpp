@@ -1,0 +1,141 @@
+#include "engine/render/MeshBuilder.h"
+
+#include <cmath>
+
+namespace eng {
+
+MeshBuilder::MeshBuilder(std::vector<Vertex>& vertices, std::vector<int>& indices, const Affine2& toScreen)
+    : v_(vertices), i_(indices), toScreen_(toScreen), base_(static_cast<int>(vertices.size())) {
+  pixelScale_ = std::sqrt(std::fabs(toScreen.a * toScreen.d - toScreen.b * toScreen.c));
+  if (pixelScale_ < 1e-6f) pixelScale_ = 1e-6f;
+}
+
+// Indices are relative to the first vertex of the item being built.
+int MeshBuilder::Add(Vec2 local, Color c, Vec2 uv) {
+  v_.push_back(MakeVertex(toScreen_.Apply(local), c, uv));
+  return static_cast<int>(v_.size()) - 1 - base_;
+}
+
+void MeshBuilder::ConvexPolygon(const std::vector<Vec2>& pts, const Fill& fill, bool feather) {
+  const size_t n = pts.size();
+  if (n < 3) return;
+  Vec2 centre{0, 0};
+  for (Vec2 p : pts) centre += p;
+  centre = centre / static_cast<float>(n);
+  int c = Add(centre, fill.At(centre.y));
+  if (!feather) {
+    int first = -1, prev = -1;
+    for (size_t k = 0; k < n; ++k) {
+      int cur = Add(pts[k], fill.At(pts[k].y));
+      if (first < 0) first = cur;
+      if (prev >= 0) i_.insert(i_.end(), {c, prev, cur});
+      prev = cur;
+    }
+    i_.insert(i_.end(), {c, prev, first});
+    return;
+  }
+  // Half a pixel inside and half outside each edge, in local units.
+  const float half = 0.5f / pixelScale_;
+  std::vector<int> inner(n), outer(n);
+  for (size_t k = 0; k < n; ++k) {
+    Vec2 prev = pts[(k + n - 1) % n], cur = pts[k], next = pts[(k + 1) % n];
+    Vec2 e0 = (cur - prev).Normalized(), e1 = (next - cur).Normalized();
+    Vec2 n0{e0.y, -e0.x}, n1{e1.y, -e1.x};
+    Vec2 m = (n0 + n1).Normalized();
+    float d = Vec2::Dot(m, n0);
+    float miter = d > 0.5f ? 1.0f / d : 2.0f;
+    Vec2 off = m * (half * miter);
+    Color col = fill.At(cur.y);
+    inner[k] = Add(cur - off, col);
+    outer[k] = Add(cur + off, col.WithAlpha(0));
+  }
+  for (size_t k = 0; k < n; ++k) {
+    size_t j = (k + 1) % n;
+    i_.insert(i_.end(), {c, inner[k], inner[j]});
+    i_.insert(i_.end(), {inner[k], outer[k], outer[j], inner[k], outer[j], inner[j]});
+  }
+}
+
+std::vector<Vec2> MeshBuilder::RoundedOutline(const std::vector<Vec2>& corners, float radius, float ppu) {
+  const size_t n = corners.size();
+  if (radius <= 0 || n < 3) return corners;
+  std::vector<Vec2> out;
+  for (size_t k = 0; k < n; ++k) {
+    Vec2 prev = corners[(k + n - 1) % n], cur = corners[k], next = corners[(k + 1) % n];
+    Vec2 toPrev = prev - cur, toNext = next - cur;
+    float lp = toPrev.Length(), ln = toNext.Length();
+    if (lp < 1e-6f || ln < 1e-6f) continue;
+    Vec2 dp = toPrev / lp, dn = toNext / ln;
+    float cosA = mathf::Clamp(Vec2::Dot(dp, dn), -0.9999f, 0.9999f);
+    float angle = std::acos(cosA);  // interior angle
+    float t = std::tan(angle * 0.5f);
+    // A corner's tangent points may use at most half of each adjacent edge.
+    float r = std::min(radius, std::min(lp, ln) * 0.5f * t);
+    float tangentLen = r / t;
+    Vec2 bis = (dp + dn).Normalized();
+    Vec2 centre = cur + bis * (r / std::sin(angle * 0.5f));
+    Vec2 start = cur + dp * tangentLen, end = cur + dn * tangentLen;
+    float a0 = std::atan2(start.y - centre.y, start.x - centre.x);
+    float a1 = std::atan2(end.y - centre.y, end.x - centre.x);
+    float sweep = a1 - a0;
+    while (sweep < 0) sweep += 2 * kPi;  // counter-clockwise outline
+    while (sweep > 2 * kPi) sweep -= 2 * kPi;
+    float rPx = r * ppu;
+    int segs = std::clamp(static_cast<int>(std::ceil(sweep / (kPi * 0.5f) * std::clamp(rPx * 0.6f, 2.0f, 14.0f))), 1, 48);
+    for (int s = 0; s <= segs; ++s) {
+      float a = a0 + sweep * s / segs;
+      out.push_back(centre + Vec2{std::cos(a), std::sin(a)} * r);
+    }
+  }
+  return out;
+}
+
+void MeshBuilder::RoundedRect(Rect r, float radius, const Fill& fill) {
+  std::vector<Vec2> corners{{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}};
+  ConvexPolygon(RoundedOutline(corners, radius, pixelScale_), fill);
+}
+
+void MeshBuilder::Quad(Rect r, const Fill& fill) {
+  ConvexPolygon({{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}}, fill);
+}
+
+void MeshBuilder::Circle(Vec2 centre, float radius, Color c) {
+  float rPx = radius * pixelScale_;
+  int segs = std::clamp(static_cast<int>(rPx * 1.2f), 10, 72);
+  std::vector<Vec2> pts(segs);
+  for (int s = 0; s < segs; ++s) {
+    float a = 2 * kPi * s / segs;
+    pts[s] = centre + Vec2{std::cos(a), std::sin(a)} * radius;
+  }
+  ConvexPolygon(pts, Fill::Flat(c));
+}
+
+void MeshBuilder::RightTriangle(Rect b, TriangleCorner corner, float radius, const Fill& fill) {
+  Vec2 bl{b.x, b.y}, br{b.xMax(), b.y}, tl{b.x, b.yMax()}, tr{b.xMax(), b.yMax()};
+  std::vector<Vec2> pts;
+  switch (corner) {
+    case TriangleCorner::BottomLeft: pts = {bl, br, tl}; break;
+    case TriangleCorner::BottomRight: pts = {bl, br, tr}; break;
+    case TriangleCorner::TopRight: pts = {br, tr, tl}; break;
+    case TriangleCorner::TopLeft: pts = {bl, tr, tl}; break;
+  }
+  ConvexPolygon(RoundedOutline(pts, radius, pixelScale_), fill);
+}
+
+void MeshBuilder::Segment(Vec2 a, Vec2 b, float width, Color c) {
+  Vec2 d = (b - a).Normalized();
+  if (d.SqrLength() == 0) return;
+  Vec2 n{-d.y * width * 0.5f, d.x * width * 0.5f};
+  ConvexPolygon({a - n, b - n, b + n, a + n}, Fill::Flat(c));
+}
+
+void MeshBuilder::TexturedQuad(Rect r, Color c) {
+  // Texture rows run top-down while local y runs up.
+  int v0 = Add({r.x, r.y}, c, {0, 1});
+  int v1 = Add({r.xMax(), r.y}, c, {1, 1});
+  int v2 = Add({r.xMax(), r.yMax()}, c, {1, 0});
+  int v3 = Add({r.x, r.yMax()}, c, {0, 0});
+  i_.insert(i_.end(), {v0, v1, v2, v0, v2, v3});
+}
+
+}  // namespace eng

@@ -1,0 +1,114 @@
+#include "engine/storage/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace eng {
+
+namespace {
+
+std::string FolderOf(const std::string& path) {
+  std::string dir = std::filesystem::path(path).parent_path().string();
+  return dir.empty() ? "." : dir;
+}
+
+void SyncFolder(const std::string& path) {
+  int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  const char* p = bytes.data();
+  size_t left = bytes.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool AtomicFile::Write(const std::string& path, std::string_view bytes) {
+  std::string tmp = path + ".tmp-XXXXXX";
+  int fd = ::mkstemp(tmp.data());
+  if (fd < 0) {
+    std::fprintf(stderr, "warning: cannot save %s: %s\n", path.c_str(), std::strerror(errno));
+    return false;
+  }
+  ::fchmod(fd, 0644);
+  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  int err = errno;
+  ok = (::close(fd) == 0) && ok;
+  if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) {
+    err = errno;
+    ok = false;
+  }
+  if (!ok) {
+    std::fprintf(stderr, "warning: cannot save %s: %s\n", path.c_str(), std::strerror(err));
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  SyncFolder(path);
+  return true;
+}
+
+std::optional<std::string> AtomicFile::Read(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return std::move(ss).str();
+}
+
+bool AtomicFile::Exists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::exists(path, ec);
+}
+
+bool AtomicFile::Remove(const std::string& path) {
+  std::error_code ec;
+  bool removed = std::filesystem::remove(path, ec);
+  if (ec) {
+    std::fprintf(stderr, "warning: cannot delete %s: %s\n", path.c_str(), ec.message().c_str());
+    return false;
+  }
+  if (removed) SyncFolder(path);
+  return true;
+}
+
+std::string AtomicFile::MoveAside(const std::string& path, const std::string& reason) {
+  for (int n = 1; n < 10000; ++n) {
+    std::string aside = path + ".corrupt-" + std::to_string(n);
+    if (Exists(aside)) continue;
+    if (::rename(path.c_str(), aside.c_str()) != 0) {
+      std::fprintf(stderr, "warning: cannot move unreadable %s aside: %s\n", path.c_str(), std::strerror(errno));
+      return "";
+    }
+    SyncFolder(path);
+    std::fprintf(stderr, "warning: %s could not be read%s%s; moved it to %s\n",
+                 path.c_str(), reason.empty() ? "" : " (", reason.empty() ? "" : (reason + ")").c_str(),
+                 aside.c_str());
+    return aside;
+  }
+  return "";
+}
+
+}  // namespace eng

@@ -1,0 +1,86 @@
+#include "engine/storage/DataFolder.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace eng {
+
+namespace {
+
+std::string WithoutTrailingSeparator(std::string dir) {
+  while (dir.size() > 1 && (dir.back() == '/' || dir.back() == '\\')) dir.pop_back();
+  return dir;
+}
+
+void Create(const std::string& dir) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) std::fprintf(stderr, "warning: cannot create data folder %s: %s\n", dir.c_str(), ec.message().c_str());
+}
+
+}  // namespace
+
+void DataFolder::Set(const std::string& dir) {
+  folder_ = dir.empty() ? std::string() : WithoutTrailingSeparator(dir);
+  if (!folder_.empty()) Create(folder_);
+}
+
+const std::string& DataFolder::Get() {
+  if (folder_.empty()) {
+    folder_ = WithoutTrailingSeparator(Resolve());
+    Create(folder_);
+  }
+  return folder_;
+}
+
+std::string DataFolder::PathOf(const std::string& fileName) { return Get() + "/" + fileName; }
+
+std::string DataFolder::Resolve() {
+  if (const char* env = std::getenv(kEnvVar); env && *env) return env;
+  if (char* pref = SDL_GetPrefPath("", "brickball")) {
+    std::string dir = pref;
+    SDL_free(pref);
+    if (!dir.empty()) return dir;
+  }
+  // No SDL preference path (no HOME, say): fall back to the working folder rather than fail.
+  std::fprintf(stderr, "warning: no preference path (%s); saving under ./brickball-data\n", SDL_GetError());
+  return "brickball-data";
+}
+
+bool DataFolder::ApplyCommandLine(int& argc, char** argv) {
+  const size_t optLen = std::strlen(kOption);
+  bool ok = true;
+  int out = 1;
+  for (int i = 1; i < argc; ++i) {
+    const char* arg = argv[i];
+    if (std::strcmp(arg, kOption) == 0) {
+      if (i + 1 < argc) {
+        Set(argv[++i]);
+      } else {
+        std::fprintf(stderr, "error: %s needs a folder\n", kOption);
+        ok = false;
+      }
+      continue;
+    }
+    if (std::strncmp(arg, kOption, optLen) == 0 && arg[optLen] == '=') {
+      if (arg[optLen + 1]) {
+        Set(arg + optLen + 1);
+      } else {
+        std::fprintf(stderr, "error: %s needs a folder\n", kOption);
+        ok = false;
+      }
+      continue;
+    }
+    argv[out++] = argv[i];
+  }
+  if (out < argc) argv[out] = nullptr;
+  argc = out;
+  return ok;
+}
+
+}  // namespace eng

@@ -1,0 +1,184 @@
+#include "engine/tween/TweenManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+
+namespace eng {
+
+namespace {
+struct Busy {
+  int& n;
+  explicit Busy(int& c) : n(c) { ++n; }
+  ~Busy() { --n; }
+};
+}  // namespace
+
+TweenManager::TweenManager() : engine_(Engine::Current()) {
+  if (engine_)
+    hook_ = engine_->AddHook(Engine::Hook::AfterUpdate,
+                             [this] { Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+}
+
+TweenManager::~TweenManager() {
+  if (engine_ && hook_) engine_->RemoveHook(hook_);
+  // Tweens die with the engine, calling nothing.
+  for (auto& c : active_) {
+    c->killed = true;
+    c->ReleaseCallbacks();
+  }
+}
+
+TweenManager* TweenManager::Find() {
+  Engine* e = Engine::Current();
+  return e ? e->Get<TweenManager>() : nullptr;
+}
+
+Tween TweenManager::Add(std::shared_ptr<TweenCore> core) {
+  core->bornFrame = Time::frameCount();
+  active_.push_back(core);
+  return Tween(std::move(core));
+}
+
+void TweenManager::Update(float scaledDelta, float unscaledDelta) {
+  {
+    Busy busy(busy_);
+    const uint64_t frame = Time::frameCount();
+    // By index: callbacks may add tweens (they wait for the next frame) or kill any of them.
+    for (size_t i = 0; i < active_.size(); ++i) {
+      std::shared_ptr<TweenCore> c = active_[i];
+      if (c->killed || c->parent || c->paused || c->bornFrame == frame) continue;
+      if (!c->TargetAlive()) {
+        c->killed = true;
+        continue;
+      }
+      c->position += static_cast<double>(c->unscaled ? unscaledDelta : scaledDelta) * c->timeScale;
+      c->Goto(c->position, true);
+      if (c->complete && !c->killed) KillCore(c, false);
+    }
+  }
+  Cleanup();
+}
+
+bool TweenManager::CompleteCore(const std::shared_ptr<TweenCore>& c) {
+  if (c->killed || c->complete || c->loops < 0 || c->parent) return false;
+  if (!c->TargetAlive()) {
+    c->killed = true;
+    return false;
+  }
+  {
+    Busy busy(busy_);
+    c->position = c->Span();
+    c->Goto(c->position, true);
+    if (!c->killed) KillCore(c, false);
+  }
+  return true;
+}
+
+void TweenManager::KillCore(const std::shared_ptr<TweenCore>& c, bool complete) {
+  if (c->killed) return;
+  if (complete && CompleteCore(c)) return;  // completing kills it
+  if (c->killed) return;
+  c->killed = true;
+  if (c->onKill && c->TargetAlive()) {
+    Busy busy(busy_);
+    c->onKill();
+  }
+}
+
+void TweenManager::Cleanup() {
+  if (busy_ > 0) return;
+  std::vector<std::shared_ptr<TweenCore>> gone;
+  std::erase_if(active_, [&](const std::shared_ptr<TweenCore>& c) {
+    if (!c->killed && !c->parent) return false;
+    if (c->killed) gone.push_back(c);
+    return true;
+  });
+  for (auto& c : gone) c->ReleaseCallbacks();
+}
+
+int TweenManager::Kill(const void* target, bool complete) {
+  int n = 0;
+  {
+    Busy busy(busy_);
+    for (size_t i = 0; i < active_.size(); ++i) {
+      std::shared_ptr<TweenCore> c = active_[i];
+      if (c->killed || c->parent || !Matches(*c, target)) continue;
+      KillCore(c, complete);
+      ++n;
+    }
+  }
+  Cleanup();
+  return n;
+}
+
+int TweenManager::Complete(const void* target) {
+  int n = 0;
+  {
+    Busy busy(busy_);
+    for (size_t i = 0; i < active_.size(); ++i) {
+      std::shared_ptr<TweenCore> c = active_[i];
+      if (c->killed || c->parent || !Matches(*c, target)) continue;
+      if (CompleteCore(c)) ++n;
+    }
+  }
+  Cleanup();
+  return n;
+}
+
+void TweenManager::KillAll(bool complete) {
+  {
+    Busy busy(busy_);
+    // Only the tweens present now; ones made by callbacks during this call live on.
+    const size_t count = active_.size();
+    for (size_t i = 0; i < count && i < active_.size(); ++i) {
+      std::shared_ptr<TweenCore> c = active_[i];
+      if (!c->killed && !c->parent) KillCore(c, complete);
+    }
+  }
+  Cleanup();
+}
+
+bool TweenManager::IsTweening(const void* target) const {
+  for (auto& c : active_)
+    if (!c->killed && !c->parent && Matches(*c, target) && c->TargetAlive()) return true;
+  return false;
+}
+
+int TweenManager::ActiveCount() const {
+  int n = 0;
+  for (auto& c : active_)
+    if (!c->killed && !c->parent && c->TargetAlive()) ++n;
+  return n;
+}
+
+void TweenManager::Kill(const Tween& t, bool complete) {
+  const auto& c = t.core();
+  if (!c || c->killed) return;
+  if (c->parent) {
+    c->killed = true;  // inside a sequence: it is simply skipped from now on
+    return;
+  }
+  {
+    Busy busy(busy_);
+    KillCore(c, complete);
+  }
+  Cleanup();
+}
+
+void TweenManager::Complete(const Tween& t) {
+  if (!t.core()) return;
+  CompleteCore(t.core());
+  Cleanup();
+}
+
+float TweenManager::Random01() {
+  if (random_) return random_();
+  // splitmix64: deterministic when the game has not wired its generator in.
+  uint64_t z = (seed_ += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  z ^= z >> 31;
+  return static_cast<float>((z >> 40) * (1.0 / 16777215.0));
+}
+
+}  // namespace eng

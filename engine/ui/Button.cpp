@@ -1,0 +1,52 @@
+#include "engine/ui/Button.h"
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIRaycast.h"
+
+namespace eng {
+
+void Button::SetInteractable(bool on) {
+  interactable_ = on;
+  if (!on) pressed_ = false;
+  ApplyLook();
+}
+
+void Button::Start() { ApplyLook(); }
+
+void Button::OnDisable() {
+  pressed_ = false;
+  ApplyLook();
+}
+
+bool Button::HitByPointer() const {
+  Input* in = Engine::Current()->Get<Input>();
+  if (!in) return false;
+  GameObject* hit = UIRaycast::Raycast(in->PointerScreen());
+  return hit && hit->GetComponentInParent<Button>() == this;
+}
+
+void Button::Update() {
+  Input* in = Engine::Current()->Get<Input>();
+  if (!in || !interactable_) return;
+  if (in->PointerDown() && HitByPointer()) pressed_ = true;
+  if (pressed_ && in->PointerUp()) {
+    bool inside = HitByPointer();
+    pressed_ = false;
+    ApplyLook();
+    if (inside && onClick) onClick();  // may destroy or disable this button
+    return;
+  }
+  if (pressed_ && !in->PointerHeld()) pressed_ = false;  // the press ended unseen (focus lost)
+  ApplyLook();
+}
+
+void Button::ApplyLook() {
+  if (auto* rt = GetComponent<RectTransform>()) rt->scale = pressed_ ? pressedScale : 1.0f;
+  for (auto& c : gameObject()->components())
+    if (auto* g = dynamic_cast<Graphic*>(c.get())) g->dimmed = !interactable_;
+}
+
+}  // namespace eng

@@ -1,0 +1,6 @@
+#include "game/framework/GameRandom.h"
+
+RandomGenerator& GameRandom::Generator() {
+  static RandomGenerator generator(kDefaultSeed);
+  return generator;
+}

@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+// The single gateway to the native side (ads, billing, analytics, store pages). Grows with the
+// services that need it; every call must be safe when the native side is absent.
+class IPlatformAPI {
+ public:
+  virtual ~IPlatformAPI() = default;
+  virtual void Init() = 0;
+  // Name of the bridge, for logs.
+  virtual std::string Name() const = 0;
+};

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <clocale>
+#include <fstream>
+
+#include "TempDataFolder.h"
+#include "engine/storage/AtomicFile.h"
+#include "game/framework/storage/CPlayerPrefs.h"
+
+namespace {
+
+using eng::Preferences;
+
+class PreferencesTest : public TempDataFolder {
+ protected:
+  std::string file() const { return Path(Preferences::kFileName); }
+};
+
+TEST_F(PreferencesTest, TypedValuesSurviveSaveAndReload) {
+  CPlayerPrefs::SetInt("current_max_level", 37);
+  CPlayerPrefs::SetFloat("volume", 0.1f);
+  CPlayerPrefs::SetString("level_files_dir", "C:\\levels \"x\"");
+  CPlayerPrefs::SetFloat("n", -3.25e-7f);
+  ASSERT_TRUE(CPlayerPrefs::Save());
+  Reload();
+  EXPECT_EQ(CPlayerPrefs::GetInt("current_max_level", 1), 37);
+  EXPECT_EQ(CPlayerPrefs::GetFloat("volume"), 0.1f);
+  EXPECT_EQ(CPlayerPrefs::GetFloat("n"), -3.25e-7f);
+  EXPECT_EQ(CPlayerPrefs::GetString("level_files_dir"), "C:\\levels \"x\"");
+  // Another type under the same key reads as the default.
+  EXPECT_EQ(CPlayerPrefs::GetInt("volume", 9), 9);
+  EXPECT_EQ(CPlayerPrefs::GetString("current_max_level", "d"), "d");
+}
+
+TEST_F(PreferencesTest, UnsavedValuesAreNotOnDisk) {
+  CPlayerPrefs::SetInt("a", 1);
+  Reload();
+  EXPECT_FALSE(CPlayerPrefs::HasKey("a"));
+  EXPECT_FALSE(std::filesystem::exists(file()));
+}
+
+TEST_F(PreferencesTest, ReadsNeverStoreAndDeleteAllSticks) {
+  EXPECT_EQ(CPlayerPrefs::GetInt("x", 5), 5);
+  EXPECT_FALSE(CPlayerPrefs::HasKey("x"));
+  CPlayerPrefs::SetInt("y", 1);
+  CPlayerPrefs::Save();
+  CPlayerPrefs::DeleteAll();
+  CPlayerPrefs::Save();
+  Reload();
+  EXPECT_FALSE(CPlayerPrefs::HasKey("y"));
+}
+
+TEST_F(PreferencesTest, BoolsAreExactlyOne) {
+  CPlayerPrefs::SetInt("rate_guide", 2);
+  EXPECT_FALSE(CPlayerPrefs::GetBool("rate_guide", true));
+  CPlayerPrefs::SetBool("rate_guide", true);
+  EXPECT_EQ(CPlayerPrefs::GetInt("rate_guide"), 1);
+  EXPECT_TRUE(CPlayerPrefs::GetBool("rate_guide"));
+  EXPECT_TRUE(CPlayerPrefs::GetBool("local_notification_on", true));  // missing: the default
+  CPlayerPrefs::SetString("s", "1");
+  EXPECT_FALSE(CPlayerPrefs::GetBool("s", true));  // present but not an int
+}
+
+TEST_F(PreferencesTest, AddIntStartsFromTheValueAndClamps) {
+  CPlayerPrefs::AddInt("ad_rewad_coins_count", 5);
+  EXPECT_EQ(CPlayerPrefs::GetInt("ad_rewad_coins_count"), 5);
+  CPlayerPrefs::AddInt("ad_rewad_coins_count", 5);
+  EXPECT_EQ(CPlayerPrefs::GetInt("ad_rewad_coins_count"), 10);
+  CPlayerPrefs::SetInt("big", INT_MAX - 1);
+  CPlayerPrefs::AddInt("big", 10);
+  EXPECT_EQ(CPlayerPrefs::GetInt("big"), INT_MAX);
+}
+
+TEST_F(PreferencesTest, IntLists) {
+  CPlayerPrefs::SetIntList("l", {1, 2, 3});
+  EXPECT_EQ(CPlayerPrefs::GetString("l"), "1,2,3");
+  EXPECT_EQ(CPlayerPrefs::GetIntList("l"), (std::vector<int>{1, 2, 3}));
+  CPlayerPrefs::SetIntList("l", {});
+  EXPECT_FALSE(CPlayerPrefs::HasKey("l"));
+  EXPECT_EQ(CPlayerPrefs::GetIntList("l"), std::nullopt);
+}
+
+TEST_F(PreferencesTest, CorruptFileIsMovedAsideAndDefaultsLoad) {
+  CPlayerPrefs::SetInt("Star", 12);
+  CPlayerPrefs::Save();
+  auto good = eng::AtomicFile::Read(file()).value();
+  for (const std::string& bad : {good.substr(0, good.size() / 2), std::string("[1,2]"), std::string("\x01garbage")}) {
+    std::ofstream(file(), std::ios::binary | std::ios::trunc) << bad;
+    Reload();
+    EXPECT_EQ(CPlayerPrefs::GetInt("Star", 0), 0);
+    EXPECT_FALSE(std::filesystem::exists(file()));
+  }
+  EXPECT_TRUE(std::filesystem::exists(file() + ".corrupt-3"));
+  // A new save does not touch the set-aside copies.
+  CPlayerPrefs::SetInt("Star", 1);
+  CPlayerPrefs::Save();
+  EXPECT_EQ(eng::AtomicFile::Read(file() + ".corrupt-1"), good.substr(0, good.size() / 2));
+}
+
+TEST_F(PreferencesTest, DamagedEntriesAreDroppedAndTheRestKept) {
+  std::ofstream(file()) << R"({"Star": {"int": 4}, "bad": {"int": "x"}, "big": {"int": 99999999999},
+                               "f": {"float": "1.5x"}, "odd": 3})";
+  Reload();
+  EXPECT_EQ(CPlayerPrefs::GetInt("Star"), 4);
+  for (const char* key : {"bad", "big", "f", "odd"}) EXPECT_FALSE(CPlayerPrefs::HasKey(key)) << key;
+  EXPECT_TRUE(std::filesystem::exists(file() + ".corrupt-1"));
+  Reload();
+  EXPECT_EQ(CPlayerPrefs::GetInt("Star"), 4);
+}
+
+TEST_F(PreferencesTest, FloatsUseAPointUnderACommaLocale) {
+  const char* old = std::setlocale(LC_ALL, nullptr);
+  std::string saved = old ? old : "C";
+  if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 locale not installed";
+  CPlayerPrefs::SetFloat("f", 2.75f);
+  CPlayerPrefs::Save();
+  Reload();
+  float back = CPlayerPrefs::GetFloat("f");
+  std::string text = eng::AtomicFile::Read(file()).value_or("");
+  std::setlocale(LC_ALL, saved.c_str());
+  EXPECT_NE(text.find("\"2.75\""), std::string::npos) << text;
+  EXPECT_EQ(back, 2.75f);
+}
+
+}  // namespace
