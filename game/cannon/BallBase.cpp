@@ -9,7 +9,8 @@
 #include "game/cannon/Character.h"
 #include "game/cannon/LayerMaskTool.h"
 #include "game/cannon/RecyclingBoard.h"
-#include "game/cannon/shim/ShimFramework.h"
+#include "game/framework/CollectionHelper.h"
+#include "game/framework/GameRandom.h"
 
 using eng::Vec2;
 

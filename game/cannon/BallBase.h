@@ -10,8 +10,11 @@
 #include "game/board/IInjured.h"
 #include "game/cannon/BallSpecies.h"
 #include "game/cannon/PhysicsMaterial2D.h"
-#include "game/cannon/shim/ShimLevel.h"
-#include "game/cannon/shim/ShimPhysics.h"
+#include "game/board/level/LevelData.h"
+#include "game/board/level/LevelDataUtils.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
 
 struct AppEvent;
 

@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UIRaycast.h"
 #include "game/cannon/CannonEvents.h"
 #include "game/cannon/Character.h"
 #include "game/cannon/GameCamera.h"
 #include "game/cannon/IInputOnMouse.h"
 #include "game/cannon/LayerMaskTool.h"
-#include "game/cannon/shim/ShimPhysics.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
 
 using eng::Vec2;
 
@@ -26,7 +31,17 @@ Vec2 CInput::HitDir(Vec2 pointer, Vec2 cannon, float maxAngle) {
 
 CInput::PointerFrame CInput::ReadPointer() {
   if (pointerSource) return pointerSource();
-  return {};
+  PointerFrame f;
+  eng::Engine* e = eng::Engine::Current();
+  eng::Input* in = e ? e->Get<eng::Input>() : nullptr;
+  if (!in) return f;
+  f.pressed = in->PointerDown();
+  f.held = in->PointerHeld();
+  f.released = in->PointerUp();
+  f.position = in->PointerScreen();
+  f.overUI = (f.pressed || f.held || f.released) && eng::IsPointerOverUI();
+  f.leftShift = in->KeyPressed(kKeyLeftShift);
+  return f;
 }
 
 IInputOnMouse* CInput::TouchableAt(Vec2 screen) {

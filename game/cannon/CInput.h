@@ -21,6 +21,7 @@ class CInput : public eng::Component {
   };
   // Where pointer frames come from; unset, the engine's input is read.
   static inline std::function<PointerFrame()> pointerSource;
+  static constexpr int kKeyLeftShift = (1 << 30) | 225;  // SDLK_LSHIFT
 
   float maxAngle = 80;
   eng::Transform* cannonPoint = nullptr;  // the muzzle

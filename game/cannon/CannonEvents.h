@@ -2,7 +2,9 @@
 #include <any>
 #include <functional>
 
-#include "game/cannon/shim/ShimEvents.h"
+#include "game/flow/AppEvent.h"
+#include "game/flow/AppEventType.h"
+#include "game/flow/Reg.h"
 
 // The cannon's doorway to the event bus: listeners are keyed by their owner so the owner removes them.
 class CannonEvents {

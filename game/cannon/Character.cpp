@@ -16,7 +16,8 @@
 #include "game/cannon/GameCamera.h"
 #include "game/cannon/LayerMaskTool.h"
 #include "game/cannon/RecyclingBoard.h"
-#include "game/cannon/shim/ShimFramework.h"
+#include "game/framework/CollectionHelper.h"
+#include "game/framework/GameRandom.h"
 #include "game/flow/GameController.h"
 
 using eng::Vec2;

@@ -9,8 +9,11 @@
 #include "game/cannon/BallSpecies.h"
 #include "game/cannon/CharacterMemento.h"
 #include "game/cannon/ECharacterState.h"
-#include "game/cannon/shim/ShimLevel.h"
-#include "game/cannon/shim/ShimPhysics.h"
+#include "game/board/level/LevelData.h"
+#include "game/board/level/LevelDataUtils.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "game/flow/GameModeTypes.h"
 
 class BallBase;

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "game/cannon/shim/ShimFramework.h"
+#include "game/framework/CollectionHelper.h"
+#include "game/framework/GameRandom.h"
 
 namespace {
 void AddOnce(std::vector<BrickColor>& list, BrickColor c) {

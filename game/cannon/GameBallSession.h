@@ -4,7 +4,8 @@
 
 #include "game/cannon/IColorBoard.h"
 #include "game/cannon/NormalBallAnalytic.h"
-#include "game/cannon/shim/ShimLevel.h"
+#include "game/board/level/LevelData.h"
+#include "game/board/level/LevelDataUtils.h"
 #include "game/flow/GameModeTypes.h"
 
 // The colour of this turn's balls and the next turn's, one session per game.

@@ -1,7 +1,10 @@
 #include "game/cannon/GameCamera.h"
 
+#include "engine/core/Engine.h"
+
 void GameCamera::Awake() {
   current = this;
+  main = &eng::Engine::Service<eng::Camera>();
   if (gameZone) gameZone->transform()->SetPosition({0, 0, 0});
 }
 
@@ -9,17 +12,13 @@ void GameCamera::OnDestroy() {
   if (current == this) current = nullptr;
 }
 
-eng::Vec2 GameCamera::ScreenSize() { return fallbackScreen; }
-float GameCamera::OrthographicSize() { return fallbackOrthoSize; }
+eng::Camera& GameCamera::Main() { return eng::Engine::Service<eng::Camera>(); }
 
-eng::Vec2 GameCamera::WorldToScreen(eng::Vec2 w) {
-  eng::Vec2 s = ScreenSize();
-  float ppu = s.y * 0.5f / OrthographicSize();
-  return {s.x / 2 + (w.x - fallbackCenter.x) * ppu, s.y / 2 - (w.y - fallbackCenter.y) * ppu};
+eng::Vec2 GameCamera::ScreenSize() {
+  const eng::Camera& c = Main();
+  return {static_cast<float>(c.screenWidth()), static_cast<float>(c.screenHeight())};
 }
 
-eng::Vec2 GameCamera::ScreenToWorld(eng::Vec2 p) {
-  eng::Vec2 s = ScreenSize();
-  float ppu = s.y * 0.5f / OrthographicSize();
-  return {fallbackCenter.x + (p.x - s.x / 2) / ppu, fallbackCenter.y - (p.y - s.y / 2) / ppu};
-}
+float GameCamera::OrthographicSize() { return Main().EffectiveHalfHeight(); }
+eng::Vec2 GameCamera::WorldToScreen(eng::Vec2 w) { return Main().WorldToScreen(w); }
+eng::Vec2 GameCamera::ScreenToWorld(eng::Vec2 p) { return Main().ScreenToWorld(p); }

@@ -1,7 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "game/cannon/shim/ShimLevel.h"
+#include "game/board/level/LevelData.h"
+#include "game/board/level/LevelDataUtils.h"
 
 // What the colour session reads from the board: the bricks' colours and kinds, cell by cell.
 struct ColorBoardBrick {

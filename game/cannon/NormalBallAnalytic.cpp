@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "game/cannon/GameBallSession.h"
-#include "game/cannon/shim/ShimFramework.h"
+#include "game/framework/CollectionHelper.h"
+#include "game/framework/GameRandom.h"
 
 std::vector<BrickColor> NormalBallAnalytic::GetMinRowBricks(int& controlStep, bool needDistinct) const {
   int rows = brickZone ? brickZone->RowCount() : 0;

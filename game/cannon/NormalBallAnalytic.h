@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "game/cannon/IColorBoard.h"
-#include "game/cannon/shim/ShimLevel.h"
+#include "game/board/level/LevelData.h"
+#include "game/board/level/LevelDataUtils.h"
 
 // Plans the coming turns' colours around the lowest row of zombies marching on the cannon.
 class NormalBallAnalytic {

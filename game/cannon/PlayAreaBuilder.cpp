@@ -7,7 +7,9 @@
 #include "game/cannon/GameAreaUtils.h"
 #include "game/cannon/LayerMaskTool.h"
 #include "game/cannon/RecyclingBoard.h"
-#include "game/cannon/shim/ShimPhysics.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
 
 using eng::GameObject;
 using eng::Vec2;

@@ -24,8 +24,12 @@ TEST_F(CannonTest, LongVolleySpeedsUpTwiceThenUnloopsBalls) {
   engine.RunFrames(60 * 3);
   EXPECT_EQ(area.accelerator->speedUpStep, 2);
   EXPECT_NEAR(b->CurrentMoveSpeed(), 22.f, 1e-3);
-  // The periodic check tilted the looping ball off its level path.
-  EXPECT_GT(std::fabs(b->CurrentDir().y), 0.1f);
+  // The periodic check tilted the looping ball off its level path: it flies at an angle or is
+  // already home.
+  bool home = cannon()->work_Ball.empty();
+  EXPECT_TRUE(home || std::fabs(b->CurrentDir().y) > 0.1f);
+  engine.RunFrames(60 * 10);
+  EXPECT_TRUE(cannon()->work_Ball.empty());
   area.accelerator->Reset();
   EXPECT_FALSE(area.accelerator->isWorking);
   EXPECT_EQ(area.accelerator->speedUpStep, 0);

@@ -5,7 +5,8 @@
 
 #include "game/cannon/GameBallSession.h"
 #include "game/cannon/NormalBallAnalytic.h"
-#include "game/cannon/shim/ShimFramework.h"
+#include "game/framework/CollectionHelper.h"
+#include "game/framework/GameRandom.h"
 
 namespace {
 

@@ -17,7 +17,8 @@
 #include "game/cannon/LayerMaskTool.h"
 #include "game/cannon/PlayAreaBuilder.h"
 #include "game/cannon/RecyclingBoard.h"
-#include "game/cannon/shim/ShimFramework.h"
+#include "game/framework/CollectionHelper.h"
+#include "game/framework/GameRandom.h"
 
 // A brick stand-in: a box on the enemy layer that counts its hits.
 struct FakeBrick : eng::Component, IInjured {
