@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/core/GameObject.h"
 
+class AimLine;
+class BallBatchRenderer;
 class BallSpeedAccelerator;
 class CInput;
 class Character;
@@ -16,6 +18,8 @@ class PlayAreaBuilder {
     Character* character = nullptr;
     CInput* input = nullptr;
     BallSpeedAccelerator* accelerator = nullptr;
+    BallBatchRenderer* balls = nullptr;
+    AimLine* aimLine = nullptr;
     eng::GameObject* leftWall = nullptr;
     eng::GameObject* rightWall = nullptr;
     eng::GameObject* topWall = nullptr;
