@@ -19,6 +19,7 @@
 #include "game/framework/CollectionHelper.h"
 #include "game/framework/GameRandom.h"
 #include "game/flow/GameController.h"
+#include "game/framework/GameEffectManager.h"
 
 using eng::Vec2;
 
@@ -462,7 +463,7 @@ eng::Routine Character::RecallRoutine(float delay) {
 void Character::AddBallToOffline(int count, bool useEffect) {
   ballCount += count;
   RefreshCountText(ballCount);
-  (void)useEffect;
+  if (useEffect) GameEffectManager::Instance().ShowEffect("AddBallEffect", transform()->position(), 1);
 }
 
 void Character::RemoveBallByOffline(int count) {

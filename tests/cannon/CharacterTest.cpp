@@ -52,6 +52,52 @@ TEST_F(CannonTest, OneTurnEndPerVolleyCarryingWaitTurn) {
   EXPECT_EQ(log->fallDown.size(), 2u);
 }
 
+TEST_F(CannonTest, ThirtyBallsSpanTheirIntervalsAndTheBarrelWaitsForTheLast) {
+  level->ballNum = 30;
+  cannon()->StartNewGame(level);
+  cannon()->DrawLine(ScreenToward({-0.5f, 1}));
+  float aimed = cannon()->pushPoint->rotation();
+  ASSERT_NE(aimed, 0);
+  cannon()->Hit(ScreenToward({-0.5f, 1}), BrickColor::Red);
+  double first = eng::Time::time(), last = -1, barrelMoved = -1;
+  int fired = 1;
+  for (int f = 0; f < 600 && barrelMoved < 0; ++f) {
+    engine.Frame(1 / 60.f);
+    // Count launches by the stock shown on the cannon: it drops once per ball fired.
+    int shown = std::stoi(cannon()->ballCountText.substr(2));
+    if (cannon()->State() == ECharacterState::Hit || (last < 0 && cannon()->State() == ECharacterState::WaitTurn)) {
+      if (30 - shown > fired) {
+        fired = 30 - shown;
+        if (fired == 30) last = eng::Time::time();
+      }
+    }
+    if (last >= 0 && cannon()->pushPoint->rotation() != aimed) barrelMoved = eng::Time::time();
+  }
+  ASSERT_GE(last, 0);
+  EXPECT_GE(last - first, 29 * 0.052 - 1e-6);
+  ASSERT_GE(barrelMoved, 0);
+  EXPECT_GE(barrelMoved - last, 0.2 - 1e-6);
+}
+
+TEST_F(CannonTest, BallsAddedDuringAVolleyCountFromTheNextOne) {
+  level->ballNum = 4;
+  cannon()->StartNewGame(level);
+  cannon()->Hit(ScreenToward({0.3f, 1}), BrickColor::Red);
+  engine.RunFrames(2);
+  cannon()->AddBallToOffline(3, false);
+  size_t most = 0;
+  for (int f = 0; f < 3600 && cannon()->State() != ECharacterState::None; ++f) {
+    engine.Frame(1 / 60.f);
+    most = std::max(most, cannon()->work_Ball.size());
+  }
+  EXPECT_EQ(most, 4u);
+  EXPECT_EQ(cannon()->ballCount, 7);
+  cannon()->Hit(ScreenToward({0.3f, 1}), BrickColor::Red);
+  engine.RunFrames(60);
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(log->fallDown.size(), 2u);
+}
+
 TEST_F(CannonTest, SecondReleaseDuringVolleyIsIgnored) {
   cannon()->Hit(ScreenToward({0, 1}), BrickColor::Red);
   engine.RunFrames(3);
