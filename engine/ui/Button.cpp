@@ -45,8 +45,7 @@ void Button::Update() {
 
 void Button::ApplyLook() {
   if (auto* rt = GetComponent<RectTransform>()) rt->scale = pressed_ ? pressedScale : 1.0f;
-  for (auto& c : gameObject()->components())
-    if (auto* g = dynamic_cast<Graphic*>(c.get())) g->dimmed = !interactable_;
+  for (Graphic* g : gameObject()->GetComponentsInChildren<Graphic>(true)) g->dimmed = !interactable_;
 }
 
 }  // namespace eng
