@@ -33,9 +33,10 @@ void Button::Update() {
   if (!in || !interactable_) return;
   if (in->PointerDown() && HitByPointer()) pressed_ = true;
   if (pressed_ && in->PointerUp()) {
-    bool inside = HitByPointer();
+    // Unsquash first: the press animation must not shrink the area that takes the release.
     pressed_ = false;
     ApplyLook();
+    bool inside = HitByPointer();
     if (inside && onClick) onClick();  // may destroy or disable this button
     return;
   }
