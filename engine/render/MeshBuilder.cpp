@@ -5,7 +5,13 @@
 namespace eng {
 
 MeshBuilder::MeshBuilder(std::vector<Vertex>& vertices, std::vector<int>& indices, const Affine2& toScreen)
-    : v_(vertices), i_(indices), toScreen_(toScreen), base_(static_cast<int>(vertices.size())) {
+    : v_(vertices), i_(indices) {
+  Reset(toScreen);
+}
+
+void MeshBuilder::Reset(const Affine2& toScreen) {
+  toScreen_ = toScreen;
+  base_ = static_cast<int>(v_.size());
   pixelScale_ = std::sqrt(std::fabs(toScreen.a * toScreen.d - toScreen.b * toScreen.c));
   if (pixelScale_ < 1e-6f) pixelScale_ = 1e-6f;
 }
@@ -36,7 +42,9 @@ void MeshBuilder::ConvexPolygon(const std::vector<Vec2>& pts, const Fill& fill, 
   }
   // Half a pixel inside and half outside each edge, in local units.
   const float half = 0.5f / pixelScale_;
-  std::vector<int> inner(n), outer(n);
+  ring_.resize(2 * n);
+  int* inner = ring_.data();
+  int* outer = ring_.data() + n;
   for (size_t k = 0; k < n; ++k) {
     Vec2 prev = pts[(k + n - 1) % n], cur = pts[k], next = pts[(k + 1) % n];
     Vec2 e0 = (cur - prev).Normalized(), e1 = (next - cur).Normalized();
@@ -57,9 +65,18 @@ void MeshBuilder::ConvexPolygon(const std::vector<Vec2>& pts, const Fill& fill, 
 }
 
 std::vector<Vec2> MeshBuilder::RoundedOutline(const std::vector<Vec2>& corners, float radius, float ppu) {
-  const size_t n = corners.size();
-  if (radius <= 0 || n < 3) return corners;
   std::vector<Vec2> out;
+  RoundedOutline(corners, radius, ppu, out);
+  return out;
+}
+
+void MeshBuilder::RoundedOutline(const std::vector<Vec2>& corners, float radius, float ppu, std::vector<Vec2>& out) {
+  const size_t n = corners.size();
+  out.clear();
+  if (radius <= 0 || n < 3) {
+    out = corners;
+    return;
+  }
   for (size_t k = 0; k < n; ++k) {
     Vec2 prev = corners[(k + n - 1) % n], cur = corners[k], next = corners[(k + 1) % n];
     Vec2 toPrev = prev - cur, toNext = next - cur;
@@ -87,12 +104,12 @@ std::vector<Vec2> MeshBuilder::RoundedOutline(const std::vector<Vec2>& corners, 
       out.push_back(centre + Vec2{std::cos(a), std::sin(a)} * r);
     }
   }
-  return out;
 }
 
 void MeshBuilder::RoundedRect(Rect r, float radius, const Fill& fill) {
-  std::vector<Vec2> corners{{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}};
-  ConvexPolygon(RoundedOutline(corners, radius, pixelScale_), fill);
+  corners_.assign({{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}});
+  RoundedOutline(corners_, radius, pixelScale_, outline_);
+  ConvexPolygon(outline_, fill);
 }
 
 void MeshBuilder::Quad(Rect r, const Fill& fill) {
@@ -102,12 +119,12 @@ void MeshBuilder::Quad(Rect r, const Fill& fill) {
 void MeshBuilder::Circle(Vec2 centre, float radius, Color c) {
   float rPx = radius * pixelScale_;
   int segs = std::clamp(static_cast<int>(rPx * 1.2f), 10, 72);
-  std::vector<Vec2> pts(segs);
+  outline_.resize(segs);
   for (int s = 0; s < segs; ++s) {
     float a = 2 * kPi * s / segs;
-    pts[s] = centre + Vec2{std::cos(a), std::sin(a)} * radius;
+    outline_[s] = centre + Vec2{std::cos(a), std::sin(a)} * radius;
   }
-  ConvexPolygon(pts, Fill::Flat(c));
+  ConvexPolygon(outline_, Fill::Flat(c));
 }
 
 void MeshBuilder::RightTriangle(Rect b, TriangleCorner corner, float radius, const Fill& fill) {
@@ -119,7 +136,8 @@ void MeshBuilder::RightTriangle(Rect b, TriangleCorner corner, float radius, con
     case TriangleCorner::TopRight: pts = {br, tr, tl}; break;
     case TriangleCorner::TopLeft: pts = {bl, tr, tl}; break;
   }
-  ConvexPolygon(RoundedOutline(pts, radius, pixelScale_), fill);
+  RoundedOutline(pts, radius, pixelScale_, outline_);
+  ConvexPolygon(outline_, fill);
 }
 
 void MeshBuilder::Segment(Vec2 a, Vec2 b, float width, Color c) {

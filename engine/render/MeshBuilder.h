@@ -28,6 +28,8 @@ struct Fill {
 class MeshBuilder {
  public:
   MeshBuilder(std::vector<Vertex>& vertices, std::vector<int>& indices, const Affine2& toScreen);
+  // Starts a new item at the current end of the vertex list.
+  void Reset(const Affine2& toScreen);
 
   const Affine2& toScreen() const { return toScreen_; }
   float pixelsPerUnit() const { return pixelScale_; }
@@ -44,6 +46,7 @@ class MeshBuilder {
 
   // Outline of a convex polygon with every corner rounded by radius (clamped to fit).
   static std::vector<Vec2> RoundedOutline(const std::vector<Vec2>& corners, float radius, float pixelsPerUnit);
+  static void RoundedOutline(const std::vector<Vec2>& corners, float radius, float pixelsPerUnit, std::vector<Vec2>& out);
 
  private:
   int Add(Vec2 local, Color c, Vec2 uv = {0, 0});
@@ -52,6 +55,8 @@ class MeshBuilder {
   Affine2 toScreen_;
   float pixelScale_;
   int base_;
+  std::vector<Vec2> outline_, corners_;  // scratch, reused across shapes
+  std::vector<int> ring_;
 };
 
 }  // namespace eng
