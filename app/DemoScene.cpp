@@ -83,6 +83,7 @@ class DemoAim : public Component {
     Vec2 bounce = toSide < toTop ? Vec2{-dir.x, dir.y} : Vec2{dir.x, -dir.y};
     float rest = 1.6f;
     if (bounce.y > 1e-4f) rest = std::min(rest, (top - hit.y) / bounce.y);
+    if (std::fabs(bounce.x) > 1e-4f) rest = std::min(rest, ((bounce.x > 0 ? side : -side) - hit.x) / bounce.x);
     line->points = {muzzle + dir * 0.3f, hit, hit + bounce * rest};
   }
 

@@ -76,10 +76,15 @@ TEST_F(UiTest, LayoutFollowsAnchorsPivotAndWindowHeight) {
   Engine::Service<Camera>().SetViewport(1080, 1920);
   EXPECT_FLOAT_EQ(canvas->scaleFactor(), 2);
   EXPECT_FLOAT_EQ(bar->rect().width, 540);
-  // A narrower window keeps the height in canvas units and narrows the canvas.
-  Engine::Service<Camera>().SetViewport(432, 960);
-  EXPECT_FLOAT_EQ(canvas->size().x, 432);
-  EXPECT_FLOAT_EQ(corner->rect().center().x, 432 - 48);
+  // A wider window keeps the height in canvas units and widens the canvas.
+  Engine::Service<Camera>().SetViewport(720, 960);
+  EXPECT_FLOAT_EQ(canvas->size().x, 720);
+  EXPECT_FLOAT_EQ(corner->rect().center().x, 720 - 48);
+  // A narrower one scales by its width, so a layout made 540 wide still fits across.
+  Engine::Service<Camera>().SetViewport(360, 960);
+  EXPECT_FLOAT_EQ(canvas->size().x, 540);
+  EXPECT_FLOAT_EQ(canvas->size().y, 1440);
+  EXPECT_FLOAT_EQ(bar->rect().yMax(), 1440);
 }
 
 TEST_F(UiTest, SafeAreaAndScaleReachChildren) {
