@@ -275,7 +275,7 @@ void BuildDemoScene(Application& app) {
   aimer->barrel = barrel->transform();
   aimer->line = aim;
   aimer->muzzle = muzzle;
-  aimer->Aim(26);
+  aimer->Aim(-52);
 
   // Balls in flight, and a burst where one brick broke.
   const Vec2 flying[] = {{-1.2f, -1.4f}, {-0.9f, -0.6f}, {1.5f, 0.4f}, {1.0f, -2.2f}};
