@@ -147,12 +147,12 @@ void MeshBuilder::Segment(Vec2 a, Vec2 b, float width, Color c) {
   ConvexPolygon({a - n, b - n, b + n, a + n}, Fill::Flat(c));
 }
 
-void MeshBuilder::TexturedQuad(Rect r, Color c) {
+void MeshBuilder::TexturedQuad(Rect r, Color c, const TextureRef& t) {
   // Texture rows run top-down while local y runs up.
-  int v0 = Add({r.x, r.y}, c, {0, 1});
-  int v1 = Add({r.xMax(), r.y}, c, {1, 1});
-  int v2 = Add({r.xMax(), r.yMax()}, c, {1, 0});
-  int v3 = Add({r.x, r.yMax()}, c, {0, 0});
+  int v0 = Add({r.x, r.y}, c, {t.u0, t.v1});
+  int v1 = Add({r.xMax(), r.y}, c, {t.u1, t.v1});
+  int v2 = Add({r.xMax(), r.yMax()}, c, {t.u1, t.v0});
+  int v3 = Add({r.x, r.yMax()}, c, {t.u0, t.v0});
   i_.insert(i_.end(), {v0, v1, v2, v0, v2, v3});
 }
 

@@ -41,8 +41,8 @@ class MeshBuilder {
   void Circle(Vec2 centre, float radius, Color c);
   void RightTriangle(Rect box, TriangleCorner corner, float radius, const Fill& fill);
   void Segment(Vec2 a, Vec2 b, float width, Color c);
-  // Axis-aligned textured quad (local rect, full texture), colour multiplies the texture.
-  void TexturedQuad(Rect r, Color c);
+  // Axis-aligned textured quad over the texture region, colour multiplies the texture.
+  void TexturedQuad(Rect r, Color c, const TextureRef& region = {});
 
   // Outline of a convex polygon with every corner rounded by radius (clamped to fit).
   static std::vector<Vec2> RoundedOutline(const std::vector<Vec2>& corners, float radius, float pixelsPerUnit);

@@ -24,7 +24,7 @@ float TextRenderer::DrawString(Renderer& renderer, int layer, int order, const A
   if (align == TextAlign::Center) x -= w * 0.5f;
   else if (align == TextAlign::Right) x -= w;
   MeshBuilder& mb = renderer.BeginItem(layer, order, toScreen, tex);
-  mb.TexturedQuad({x, at.y - h * 0.5f, w, h}, color);
+  mb.TexturedQuad({x, at.y - h * 0.5f, w, h}, color, tex);
   return w;
 }
 

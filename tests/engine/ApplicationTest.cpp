@@ -109,7 +109,7 @@ TEST(ApplicationTest, SdlBackendDrawsWhatTheScreenshotShows) {
   blue->sortingLayer = -1;  // under the red square: hidden
   GameObject::Create("label")->AddComponent<TextRenderer>("12", 0.3f, Color::White(), true)->transform()->SetLocalPosition({0, 1.2f});
   ASSERT_EQ(app.Run(), 0);
-  EXPECT_EQ(sdl->cachedTexts(), 1u) << "one texture per string, reused every frame";
+  EXPECT_EQ(sdl->cachedTexts(), 1u) << "one entry per string, reused every frame";
 
   SDL_Surface* loaded = SDL_LoadBMP(bmp.string().c_str());
   ASSERT_NE(loaded, nullptr) << SDL_GetError();
@@ -132,6 +132,55 @@ TEST(ApplicationTest, SdlBackendDrawsWhatTheScreenshotShows) {
   EXPECT_GT(bright, 20);
   SDL_FreeSurface(s);
   std::filesystem::remove(bmp);
+}
+
+// Board numbers share atlas pages: a board full of labels costs one call for all its text, and a
+// full atlas falls back to own textures for the frame, then starts over.
+TEST(ApplicationTest, SdlTextSharesAtlasPagesAndSurvivesAFullAtlas) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  AppOptions o;
+  o.width = 200;
+  o.height = 320;
+  o.quitAfterFrames = 1;
+  Application app(o);
+  if (!app.Init()) GTEST_SKIP() << "no SDL video driver here";
+  auto* sdl = dynamic_cast<SdlRenderer*>(&app.renderer());
+  ASSERT_NE(sdl, nullptr);
+  for (int i = 0; i < 60; ++i) {
+    GameObject* go = GameObject::Create("brick");
+    go->transform()->SetLocalPosition({-1.5f + (i % 10) * 0.3f, -2 + (i / 10) * 0.3f});
+    go->AddComponent<SpriteRenderer>(SpriteShape::RoundedRect, Vec2{0.28f, 0.28f}, Color::White(), 0.05f)->sortingLayer = 1;
+    auto* t = go->AddComponent<TextRenderer>(std::to_string(i), 0.12f, Color::White(), true);
+    t->outline = true;
+    t->sortingLayer = 2;
+  }
+  ASSERT_EQ(app.Run(), 0);
+  EXPECT_EQ(sdl->stats().items, 120);
+  EXPECT_EQ(sdl->stats().batches, 2) << "all bricks in one call, all numbers in another";
+  EXPECT_EQ(sdl->atlasPages(), 1u);
+
+  TextureRef first = sdl->GetText({"12", 20, true, 1});
+  TextureRef again = sdl->GetText({"12", 20, true, 1});
+  EXPECT_EQ(first.handle, again.handle);
+  EXPECT_FLOAT_EQ(first.u0, again.u0);
+  EXPECT_LT(first.u0, first.u1);
+  EXPECT_LT(first.v0, first.v1);
+  // Fill every page with large distinct strings; each request must still come back drawable.
+  int fallbacks = 0;
+  for (int i = 0; i < 2000; ++i) {
+    TextureRef r = sdl->GetText({"wide label " + std::to_string(i), 60, false, 0});
+    ASSERT_NE(r.handle, nullptr) << i;
+    ASSERT_GT(r.width, 0);
+    if (r.u0 == 0 && r.v0 == 0 && r.u1 == 1 && r.v1 == 1) ++fallbacks;
+  }
+  EXPECT_EQ(sdl->atlasPages(), static_cast<size_t>(SdlRenderer::kMaxAtlasPages));
+  EXPECT_GT(fallbacks, 0);
+  size_t before = sdl->cachedTexts();
+  app.engine().Frame(1 / 60.f);  // the frame end wipes the full pages
+  EXPECT_LT(sdl->cachedTexts(), before);
+  TextureRef fresh = sdl->GetText({"12", 20, true, 1});
+  EXPECT_NE(fresh.handle, nullptr);
+  EXPECT_NE(fresh.u1, 1.0f) << "back in an atlas page";
 }
 
 TEST(PngWriterTest, WritesAValidStoredPng) {
