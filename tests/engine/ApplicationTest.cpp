@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PngWriter.h"
 #include "engine/render/Camera.h"
@@ -181,6 +182,51 @@ TEST(ApplicationTest, SdlTextSharesAtlasPagesAndSurvivesAFullAtlas) {
   TextureRef fresh = sdl->GetText({"12", 20, true, 1});
   EXPECT_NE(fresh.handle, nullptr);
   EXPECT_NE(fresh.u1, 1.0f) << "back in an atlas page";
+}
+
+TEST(ApplicationTest, SdlEventsReachPauseResizeInputAndQuit) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  AppOptions o;
+  o.width = 200;
+  o.height = 320;
+  o.quitAfterFrames = 50;
+  Application app(o);
+  if (!app.Init()) GTEST_SKIP() << "no SDL video driver here";
+  std::vector<bool> pauses;
+  app.onPause = [&](bool p) { pauses.push_back(p); };
+  auto push = [](SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); };
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = 50;
+  e.button.y = 60;
+  push(e);
+  e = {};
+  e.type = SDL_APP_WILLENTERBACKGROUND;
+  push(e);
+  push(e);  // told twice: paused once
+  e.type = SDL_APP_DIDENTERFOREGROUND;
+  push(e);
+  e = {};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = SDLK_ESCAPE;
+  push(e);
+  bool sawBack = false, heldAfterPause = true;
+  app.engine().AddHook(Engine::Hook::AfterUpdate, [&] {
+    sawBack = sawBack || app.input().BackPressed();
+    heldAfterPause = app.input().PointerHeld();
+    if (Time::frameCount() == 1) {
+      SDL_Event q{};
+      q.type = SDL_QUIT;
+      SDL_PushEvent(&q);
+    }
+  });
+  EXPECT_EQ(app.Run(), 0);
+  EXPECT_EQ(app.framesRun(), 1) << "quit is handled before the next frame";
+  EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(sawBack);
+  EXPECT_FALSE(heldAfterPause) << "going to the background releases the touch";
+  EXPECT_EQ(app.renderer().camera().screenHeight(), 320);
 }
 
 TEST(PngWriterTest, WritesAValidStoredPng) {
