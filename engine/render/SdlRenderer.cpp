@@ -22,7 +22,8 @@ size_t SdlRenderer::KeyHash::operator()(const TextKey& k) const {
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
-  if (!TTF_WasInit() && TTF_Init() != 0) std::fprintf(stderr, "text: %s\n", TTF_GetError());
+  if (TTF_Init() == 0) ttfStarted_ = true;  // counted by SDL_ttf: pairs with the TTF_Quit below
+  else std::fprintf(stderr, "text: %s\n", TTF_GetError());
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -31,7 +32,7 @@ SdlRenderer::~SdlRenderer() {
     if (t.ownTexture) SDL_DestroyTexture(static_cast<SDL_Texture*>(t.ref.handle));
   for (AtlasPage& p : pages_) SDL_DestroyTexture(p.texture);
   for (auto& [key, f] : fonts_) TTF_CloseFont(f);
-  if (TTF_WasInit()) TTF_Quit();
+  if (ttfStarted_) TTF_Quit();
 }
 
 void SdlRenderer::SetFontPaths(std::string regular, std::string bold) {

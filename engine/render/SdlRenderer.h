@@ -71,6 +71,7 @@ class SdlRenderer : public Renderer {
   bool atlasFull_ = false;
   uint64_t frame_ = 0;
   bool fontWarned_ = false;
+  bool ttfStarted_ = false;
 };
 
 }  // namespace eng

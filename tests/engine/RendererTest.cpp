@@ -162,6 +162,8 @@ TEST_F(RendererTest, TextUsesTheBackendTextureSizedInWorldUnits) {
   const Vertex* v = &renderer->vertices()[item.firstVertex];
   EXPECT_NEAR(v[1].x - v[0].x, expected.width, 0.01f);
   EXPECT_NEAR(v[1].y - v[2].y, expected.height, 0.01f);
+  EXPECT_NEAR(TextRenderer::MeasureWidth(*renderer, "12", 0.42f, true), expected.width / 100.0f, 1e-4f);
+  EXPECT_GT(TextRenderer::MeasureWidth(*renderer, "1234", 0.42f, true), TextRenderer::MeasureWidth(*renderer, "12", 0.42f, true));
   t->text.clear();
   engine.Frame(1 / 60.f);
   EXPECT_TRUE(renderer->sortedItems().empty());
