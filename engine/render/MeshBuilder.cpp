@@ -71,23 +71,33 @@ std::vector<Vec2> MeshBuilder::RoundedOutline(const std::vector<Vec2>& corners, 
 }
 
 void MeshBuilder::RoundedOutline(const std::vector<Vec2>& corners, float radius, float ppu, std::vector<Vec2>& out) {
+  RoundedOutline(corners, nullptr, radius, ppu, out);
+}
+
+void MeshBuilder::RoundedOutline(const std::vector<Vec2>& corners, const float* radii, float radius, float ppu,
+                                 std::vector<Vec2>& out) {
   const size_t n = corners.size();
   out.clear();
-  if (radius <= 0 || n < 3) {
+  if ((!radii && radius <= 0) || n < 3) {
     out = corners;
     return;
   }
   for (size_t k = 0; k < n; ++k) {
+    const float cornerRadius = radii ? radii[k] : radius;
     Vec2 prev = corners[(k + n - 1) % n], cur = corners[k], next = corners[(k + 1) % n];
     Vec2 toPrev = prev - cur, toNext = next - cur;
     float lp = toPrev.Length(), ln = toNext.Length();
     if (lp < 1e-6f || ln < 1e-6f) continue;
+    if (cornerRadius <= 0) {
+      out.push_back(cur);
+      continue;
+    }
     Vec2 dp = toPrev / lp, dn = toNext / ln;
     float cosA = mathf::Clamp(Vec2::Dot(dp, dn), -0.9999f, 0.9999f);
     float angle = std::acos(cosA);  // interior angle
     float t = std::tan(angle * 0.5f);
     // A corner's tangent points may use at most half of each adjacent edge.
-    float r = std::min(radius, std::min(lp, ln) * 0.5f * t);
+    float r = std::min(cornerRadius, std::min(lp, ln) * 0.5f * t);
     float tangentLen = r / t;
     Vec2 bis = (dp + dn).Normalized();
     Vec2 centre = cur + bis * (r / std::sin(angle * 0.5f));
@@ -109,6 +119,12 @@ void MeshBuilder::RoundedOutline(const std::vector<Vec2>& corners, float radius,
 void MeshBuilder::RoundedRect(Rect r, float radius, const Fill& fill) {
   corners_.assign({{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}});
   RoundedOutline(corners_, radius, pixelScale_, outline_);
+  ConvexPolygon(outline_, fill);
+}
+
+void MeshBuilder::RoundedRect(Rect r, const float (&radii)[4], const Fill& fill) {
+  corners_.assign({{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}});
+  RoundedOutline(corners_, radii, 0, pixelScale_, outline_);
   ConvexPolygon(outline_, fill);
 }
 

@@ -37,6 +37,8 @@ class MeshBuilder {
   // Convex polygon in counter-clockwise local order.
   void ConvexPolygon(const std::vector<Vec2>& points, const Fill& fill, bool feather = true);
   void RoundedRect(Rect r, float radius, const Fill& fill);
+  // Per-corner radii: bottom-left, bottom-right, top-right, top-left.
+  void RoundedRect(Rect r, const float (&radii)[4], const Fill& fill);
   void Quad(Rect r, const Fill& fill);
   void Circle(Vec2 centre, float radius, Color c);
   void RightTriangle(Rect box, TriangleCorner corner, float radius, const Fill& fill);
@@ -47,6 +49,9 @@ class MeshBuilder {
   // Outline of a convex polygon with every corner rounded by radius (clamped to fit).
   static std::vector<Vec2> RoundedOutline(const std::vector<Vec2>& corners, float radius, float pixelsPerUnit);
   static void RoundedOutline(const std::vector<Vec2>& corners, float radius, float pixelsPerUnit, std::vector<Vec2>& out);
+  // radii: one per corner (nullptr: `radius` for all).
+  static void RoundedOutline(const std::vector<Vec2>& corners, const float* radii, float radius, float pixelsPerUnit,
+                             std::vector<Vec2>& out);
 
  private:
   int Add(Vec2 local, Color c, Vec2 uv = {0, 0});

@@ -150,6 +150,27 @@ TEST_F(RendererTest, TriangleKeepsItsRightAngleCorner) {
   }
 }
 
+TEST_F(RendererTest, CornerRadiiRoundOnlyTheChosenCorners) {
+  // Top corners rounded, bottom square: the bottom corners stay covered, the top ones are cut.
+  std::vector<Vec2> out;
+  const float radii[4] = {0, 0, 0.3f, 0.3f};
+  MeshBuilder::RoundedOutline({{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}, radii, 0, 100, out);
+  EXPECT_EQ(out.front(), (Vec2{-0.5f, -0.5f}));
+  EXPECT_EQ(out[1], (Vec2{0.5f, -0.5f}));
+  for (Vec2 p : out) EXPECT_GT(Vec2::Distance(p, {0.5f, 0.5f}), 0.1f) << "top-right corner is rounded away";
+  float maxRadius = 0;
+  for (Vec2 p : out) maxRadius = std::max(maxRadius, p.Length());
+  EXPECT_LE(maxRadius, std::sqrt(0.5f) + 1e-5f);
+  // An oversized radius is clamped to half the side: a pill, never a self-crossing outline.
+  MeshBuilder::RoundedOutline({{0, 0}, {2, 0}, {2, 1}, {0, 1}}, 5.0f, 100, out);
+  for (Vec2 p : out) {
+    EXPECT_GE(p.x, -1e-4f);
+    EXPECT_LE(p.x, 2 + 1e-4f);
+    EXPECT_GE(p.y, -1e-4f);
+    EXPECT_LE(p.y, 1 + 1e-4f);
+  }
+}
+
 TEST_F(RendererTest, TextUsesTheBackendTextureSizedInWorldUnits) {
   Engine::Service<Camera>().orthographicSize = 4.8f;  // 100 px per unit
   GameObject* go = GameObject::Create("label");
