@@ -135,11 +135,15 @@ void MeshBuilder::Quad(Rect r, const Fill& fill) {
 void MeshBuilder::Circle(Vec2 centre, float radius, Color c) {
   float rPx = radius * pixelScale_;
   int segs = std::clamp(static_cast<int>(rPx * 1.2f), 10, 72);
-  outline_.resize(segs);
-  for (int s = 0; s < segs; ++s) {
-    float a = 2 * kPi * s / segs;
-    outline_[s] = centre + Vec2{std::cos(a), std::sin(a)} * radius;
+  // Unit circles per segment count, computed once: balls are drawn by the hundred every frame.
+  static std::vector<Vec2> unit[73];
+  std::vector<Vec2>& table = unit[segs];
+  if (table.empty()) {
+    table.resize(segs);
+    for (int s = 0; s < segs; ++s) table[s] = Vec2::FromAngleDeg(360.0f * s / segs);
   }
+  outline_.resize(segs);
+  for (int s = 0; s < segs; ++s) outline_[s] = centre + table[s] * radius;
   ConvexPolygon(outline_, Fill::Flat(c));
 }
 
