@@ -66,6 +66,35 @@ void Triangle(int x, int y, Color c, TriangleCorner corner, int life) {
   t->sortingLayer = Numbers;
 }
 
+// A zombie: body rounded on top only, two eyes, a mouth, its life on the lower half.
+void Zombie(int x, int y, Color c, int life) {
+  GameObject* go = Make("Zombie", CellCentre(x, y));
+  const float s = kCell * 0.92f;
+  auto* body = go->AddComponent<SpriteRenderer>(SpriteShape::RoundedRect, Vec2{s, s}, c);
+  body->cornerRadii[2] = body->cornerRadii[3] = kCell * 0.38f;
+  body->cornerRadii[0] = body->cornerRadii[1] = kCell * 0.08f;
+  body->topLighten = 0.12f;
+  body->sortingLayer = Bricks;
+  for (float ex : {-0.17f, 0.17f}) {
+    auto* eye = go->AddComponent<SpriteRenderer>(SpriteShape::Circle, Vec2{kCell * 0.24f, 0}, Palette::White);
+    eye->offset = {kCell * ex, kCell * 0.17f};
+    eye->sortingLayer = Bricks;
+    eye->sortingOrder = 1;
+    auto* pupil = go->AddComponent<SpriteRenderer>(SpriteShape::Circle, Vec2{kCell * 0.11f, 0}, Palette::Pupil);
+    pupil->offset = {kCell * (ex + 0.03f), kCell * 0.15f};
+    pupil->sortingLayer = Bricks;
+    pupil->sortingOrder = 2;
+  }
+  auto* mouth = go->AddComponent<SpriteRenderer>(SpriteShape::RoundedRect, Vec2{kCell * 0.2f, kCell * 0.05f}, Palette::Pupil, kCell * 0.025f);
+  mouth->offset = {0, -kCell * 0.02f};
+  mouth->sortingLayer = Bricks;
+  mouth->sortingOrder = 1;
+  auto* t = go->AddComponent<TextRenderer>(std::to_string(life), kCell * 0.3f, Palette::Text, true);
+  t->offset = {0, -kCell * 0.25f};
+  t->outline = true;
+  t->sortingLayer = Numbers;
+}
+
 // Drag above the cannon to turn it; the line follows with one reflection off a side wall.
 class DemoAim : public Component {
  public:
@@ -83,6 +112,7 @@ class DemoAim : public Component {
     Vec2 bounce = toSide < toTop ? Vec2{-dir.x, dir.y} : Vec2{dir.x, -dir.y};
     float rest = 1.6f;
     if (bounce.y > 1e-4f) rest = std::min(rest, (top - hit.y) / bounce.y);
+    if (std::fabs(bounce.x) > 1e-4f) rest = std::min(rest, ((bounce.x > 0 ? side : -side) - hit.x) / bounce.x);
     line->points = {muzzle + dir * 0.3f, hit, hit + bounce * rest};
   }
 
@@ -233,6 +263,8 @@ void BuildDemoScene(Application& app) {
   Brick(2, 11, c[2], 6);
   Brick(7, 11, c[1], 27);
   Brick(5, 10, c[4], 100);
+  Zombie(3, 13, c[1], 15);
+  Zombie(6, 13, c[4], 9);
   Triangle(0, 12, c[1], TriangleCorner::TopLeft, 4);
   Triangle(10, 12, c[4], TriangleCorner::TopRight, 9);
   Triangle(8, 10, c[0], TriangleCorner::BottomRight, 13);
@@ -274,7 +306,7 @@ void BuildDemoScene(Application& app) {
   aimer->barrel = barrel->transform();
   aimer->line = aim;
   aimer->muzzle = muzzle;
-  aimer->Aim(26);
+  aimer->Aim(-52);
 
   // Balls in flight, and a burst where one brick broke.
   const Vec2 flying[] = {{-1.2f, -1.4f}, {-0.9f, -0.6f}, {1.5f, 0.4f}, {1.0f, -2.2f}};
