@@ -36,7 +36,7 @@ void GameController::Startup() {
   if (!character) character = Character::Instance();
   if (!brickZone) brickZone = BrickZone::Instance();
   if (brickZone) brickZone->Startup(character);
-  if (BallSpeedAccelerator* accel = BallSpeedAccelerator::Instance()) accel->Startup(character);
+  if (BallSpeedAccelerator* accel = ballSpeedAccelerator) accel->Startup(character);
   GameDirector::Instance().Setup(this, character);
 }
 
@@ -61,14 +61,14 @@ void GameController::StartNewGame(GameMode gameMode, LevelType levelType) {
 }
 
 void GameController::RefreshGame() {
-  PlayEffectController::ClearAllEffect();
-  if (BallSpeedAccelerator* accel = BallSpeedAccelerator::Instance()) accel->Reset();
+  PlayEffectController::Instance().ClearAllEffect();
+  if (BallSpeedAccelerator* accel = ballSpeedAccelerator) accel->Reset();
   if (!character) character = Character::Instance();
   state = State::Run;
   isWin = false;
   if (character) character->StartNewGame(levelData);
   if (brickZone) brickZone->StartNewGame(levelData);
-  GameBallSession::NewSession(levelData, brickZone);
+  GameBallSession::NewSession(levelData, colorBoard);
   BallSpeciesManager::Instance().NewSession();
   GameAnalytics::NewBehaviorSession();
   if (character) character->NextTurn();
@@ -89,11 +89,11 @@ void GameController::BeginBattle() { SoundHelper::PlayGameBGM(); }
 void GameController::Warning(bool on) { warningShown = on; }
 
 void GameController::HitBall(AppEvent&) {
-  if (BallSpeedAccelerator* accel = BallSpeedAccelerator::Instance()) accel->StartWork();
+  if (BallSpeedAccelerator* accel = ballSpeedAccelerator) accel->StartWork();
 }
 
 void GameController::BallsFallDown(AppEvent& evt) {
-  if (BallSpeedAccelerator* accel = BallSpeedAccelerator::Instance()) accel->Reset();
+  if (BallSpeedAccelerator* accel = ballSpeedAccelerator) accel->Reset();
   const auto cannonState = evt.GetValue<ECharacterState>();
   if (cannonState != ECharacterState::Interrupt) {
     IGameModeRunner* runner = GameModeDispatcher::Instance().Runner();

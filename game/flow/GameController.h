@@ -4,6 +4,8 @@
 
 class Character;
 class BrickZone;
+class BallSpeedAccelerator;
+class IColorBoard;
 class AppEvent;
 
 // Owns the game in progress: set-up, the turn end, the game end. One per game scene.
@@ -13,6 +15,9 @@ class GameController : public MonoSingleton<GameController> {
 
   Character* character = nullptr;
   BrickZone* brickZone = nullptr;
+  BallSpeedAccelerator* ballSpeedAccelerator = nullptr;
+  // How the colour session reads the board.
+  const IColorBoard* colorBoard = nullptr;
   State state = State::Run;
   bool isWin = false;
   LevelDataPtr levelData;

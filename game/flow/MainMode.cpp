@@ -1,5 +1,6 @@
 #include "game/flow/MainMode.h"
 
+#include "engine/core/Time.h"
 #include "game/board/BrickBase.h"
 #include "game/board/BrickZone.h"
 #include "game/board/level/LevelData.h"

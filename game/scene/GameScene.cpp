@@ -12,6 +12,7 @@
 #include "game/flow/MainController.h"
 #include "game/framework/Palette.h"
 #include "game/scene/SceneBoardGame.h"
+#include "game/scene/SceneColorBoard.h"
 #include "game/ui/GameHud.h"
 
 GameScene GameScene::Build(eng::Engine& engine) {
@@ -41,6 +42,10 @@ GameScene GameScene::Build(eng::Engine& engine) {
   s.controller = control->AddComponent<GameController>();
   s.controller->character = s.character;
   s.controller->brickZone = s.brickZone;
+  s.controller->ballSpeedAccelerator = area.accelerator;
+  static SceneColorBoard colorBoard(nullptr);
+  colorBoard = SceneColorBoard(s.brickZone);
+  s.controller->colorBoard = &colorBoard;
   s.mainController = control->AddComponent<MainController>();
   s.mainController->gameController = s.controller;
 

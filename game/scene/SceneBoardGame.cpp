@@ -3,6 +3,7 @@
 #include "game/cannon/BallBase.h"
 #include "game/cannon/Character.h"
 #include "game/cannon/GameAreaAdjust.h"
+#include "game/cannon/GameAreaUtils.h"
 #include "game/flow/GameDirector.h"
 #include "game/flow/GameModeDispatcher.h"
 #include "game/flow/ScoreController.h"
@@ -43,9 +44,11 @@ int SceneBoardGame::OnBrickDieScore() {
   return ScoreController::Instance().GetCurrentBrickScore();
 }
 
-BrickColor SceneBoardGame::BallColor(const BallBase* ball) const { return ball ? ball->BrickColor() : BrickColor::None; }
+BrickColor SceneBoardGame::BallColor(const BallBase* ball) const { return ball ? ball->GetBrickColor() : BrickColor::None; }
 
-void SceneBoardGame::OnBoardSized(float cellSize, int, int) {
+void SceneBoardGame::OnBoardSized(float cellSize, int boardSizeX, int boardSizeY) {
+  GameAreaUtils::BoardSize = {boardSizeX, boardSizeY};
+  GameAreaUtils::SetCellWidth(cellSize);
   if (GameAreaAdjust* area = GameAreaAdjust::Instance()) area->SetGround(cellSize);
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "game/board/BrickBase.h"
 #include "game/board/BrickZone.h"
@@ -25,6 +26,10 @@
 #include "game/scene/HeadlessSetup.h"
 
 namespace {
+std::string BrickColorName(BrickColor c) { return std::string(EnumName(c)); }
+// World values are floats: print them as the short decimals they stand for, not float noise.
+double Num(float v) { return std::round(static_cast<double>(v) * 1e6) / 1e6; }
+
 using Json = nlohmann::ordered_json;
 
 constexpr float kFrame = 1.0f / 60.0f;
@@ -116,13 +121,13 @@ int RunSimulator(const SimOptions& o, std::ostream& out, std::ostream& err) {
     start["event"] = "start";
     start["width"] = level.width;
     start["rows"] = zone.verCellNum;
-    start["area"] = {{"left", GameAreaUtils::gameAreaLeftBottom.x},
-                     {"bottom", GameAreaUtils::gameAreaLeftBottom.y},
-                     {"width", GameAreaUtils::gameAreaSize.x},
-                     {"height", GameAreaUtils::gameAreaSize.y}};
-    start["cellSize"] = zone.CellSize();
+    start["area"] = {{"left", Num(GameAreaUtils::gameAreaLeftBottom.x)},
+                     {"bottom", Num(GameAreaUtils::gameAreaLeftBottom.y)},
+                     {"width", Num(GameAreaUtils::gameAreaSize.x)},
+                     {"height", Num(GameAreaUtils::gameAreaSize.y)}};
+    start["cellSize"] = Num(zone.CellSize());
     const eng::Vec3 p = cannon.transform()->position();
-    start["cannon"] = {{"x", p.x}, {"y", p.y}};
+    start["cannon"] = {{"x", Num(p.x)}, {"y", Num(p.y)}};
     start["seed"] = o.seed;
     start["bricks"] = BricksJson(zone);
     out << start.dump() << "\n";

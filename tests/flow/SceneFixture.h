@@ -10,6 +10,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "game/board/BrickZone.h"
 #include "game/cannon/Character.h"
@@ -67,8 +68,13 @@ class SceneFixture : public ::testing::Test {
     engine_->Frame(kFrame);
     input.ReleaseAt(screen);
     engine_->Frame(kFrame);
+    // Ready for the next shot, or the game is over (the cannon then stays where it is).
     return engine_->RunUntil(
-        [&] { return cannon().State() == ECharacterState::None && !cannon().Moving(); }, maxFrames, kFrame);
+        [&] {
+          return controller().GameState() == GameController::State::Stop ||
+                 (cannon().State() == ECharacterState::None && !cannon().Moving());
+        },
+        maxFrames, kFrame);
   }
 
   GameController& controller() { return *scene_.controller; }

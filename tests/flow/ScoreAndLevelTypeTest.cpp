@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/board/level/LevelData.h"
+#include "game/cannon/ECharacterState.h"
 #include "game/flow/BonusLevelManager.h"
 #include "game/flow/EventDispatcherExtension.h"
 #include "game/flow/LevelManager.h"

@@ -14,7 +14,7 @@ head -1 "$tmp/a.out" | grep -q '^{"event":"start","width":7,"rows":8,' || fail "
 tail -1 "$tmp/a.out" | grep -q '^{"event":"end","result":"\(won\|lost\|unfinished\)","turns":' || fail "end line"
 turns=$(grep -c '"event":"turn"' "$tmp/a.out" || true)
 [ "$turns" -ge 1 ] || fail "no turn lines"
-grep '"event":"turn"' "$tmp/a.out" | head -1 | grep -q '"turn":1,"aim":-30,"state":"\(run\|won\|lost\)","score":' || fail "turn line"
+grep '"event":"turn"' "$tmp/a.out" | head -1 | grep -q '"turn":1,"aim":-30.0,"state":"\(run\|won\|lost\)","score":' || fail "turn line"
 
 # Same arguments, same bytes.
 "$bin" sim --main 1 --seed 7 --aim -30 --aim 10 --aim 45 >"$tmp/b.out"
