@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/UIRaycast.h"
 #include "game/cannon/CannonEvents.h"
+#include "game/cannon/CannonTapControl.h"
 #include "game/cannon/Character.h"
 #include "game/cannon/GameCamera.h"
 #include "game/cannon/IInputOnMouse.h"
@@ -66,7 +67,9 @@ void CInput::Update() {
   PointerFrame f = ReadPointer();
   if (!f.pressed && !f.held && !f.released) return;
 
-  if (f.overUI || GameCamera::ScreenToWorld(f.position).y < cannonY) {
+  // The colour-swap control on the cannon is a button: presses on it never aim.
+  bool onControl = CannonTapControl::Covers(charactor, f.position);
+  if (f.overUI || onControl || GameCamera::ScreenToWorld(f.position).y < cannonY) {
     StopAim();
     return;
   }

@@ -39,11 +39,10 @@ class CInput : public eng::Component {
   void StopAim();
   // The touchable object under a screen point, if any.
   static IInputOnMouse* TouchableAt(eng::Vec2 screen);
+  // This frame's pointer.
+  static PointerFrame ReadPointer();
 
  protected:
   void Awake() override;
   void Update() override;
-
- private:
-  static PointerFrame ReadPointer();
 };

@@ -20,6 +20,7 @@
 #include "game/framework/GameRandom.h"
 #include "game/flow/GameController.h"
 #include "game/framework/GameEffectManager.h"
+#include "game/platform/GameAnalytics.h"
 
 using eng::Vec2;
 
@@ -269,6 +270,7 @@ void Character::Hit(Vec2 pointerScreen, BrickColor color) {
   StopDrawLine();
   StopRoutine(hitRoutine);
   hitRoutine = StartRoutine(HitRoutine(color, dir));
+  GameAnalytics::PushHitBehavior();
   currentLife -= 1;
 }
 

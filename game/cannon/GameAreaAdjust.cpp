@@ -20,7 +20,8 @@ void GameAreaAdjust::SetGround(float cellSize) {
   if (ballBirthPoint) ballBirthPoint->SetPosition(eng::Vec3(GameAreaUtils::BallBirthPoint()));
 
   const int C = GameAreaUtils::BoardSize.x, R = GameAreaUtils::BoardSize.y;
-  eng::Vec2 origin = GameAreaUtils::gameAreaLeftBottom - eng::Vec2{0.1f, 0.1f} * cellSize;
+  // Tiles sit exactly on the board's cells (drawn shapes have no sprite border to make up for).
+  eng::Vec2 origin = GameAreaUtils::gameAreaLeftBottom;
   size_t used = 0;
   for (int r = 0; r < R; ++r) {
     for (int c = 0; c < C; ++c, ++used) {

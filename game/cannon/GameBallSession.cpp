@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "game/flow/LevelManager.h"
 #include "game/framework/CollectionHelper.h"
+#include "game/framework/EnumInfo.h"
+#include "game/platform/GameAnalytics.h"
 #include "game/framework/GameRandom.h"
 
 namespace {
@@ -121,7 +124,16 @@ BrickColor GameBallSession::GetRandomColor(std::vector<BrickColor> colors, Brick
 
 BrickColor GameBallSession::GetBrickColorWithFilter() { return GetRandomColor(GetBoardBrickColors(), CalculationFilterColor()); }
 
+std::string GameBallSession::HistoryReport(int level) {
+  std::string colors;
+  for (size_t i = 0; i < historyColors.size(); ++i) {
+    if (i) colors += ",";
+    colors += std::string(EnumName(historyColors[i]));
+  }
+  return std::to_string(level) + "@" + colors;
+}
+
 void GameBallSession::GameEnd() {
-  // The analytics report of this game's colours goes out here once analytics is wired in.
+  GameAnalytics::CurrentLevelBalls(HistoryReport(LevelManager::currentSelectLevel));
   historyColors.clear();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/cannon/IColorBoard.h"
@@ -32,6 +33,8 @@ class GameBallSession {
   static BrickColor GetRandomColor(std::vector<BrickColor> colors, BrickColor filter);
   static BrickColor GetBrickColorWithFilter();
   static void GameEnd();
+  // The analytics value of this game's colours: "<level>@<colour>,<colour>,...".
+  static std::string HistoryReport(int level);
 
  private:
   static void NewTurn();

@@ -5,6 +5,7 @@
 #include "game/cannon/BallBatchRenderer.h"
 #include "game/cannon/BallSpeedAccelerator.h"
 #include "game/cannon/CInput.h"
+#include "game/cannon/CannonTapControl.h"
 #include "game/cannon/CannonLayers.h"
 #include "game/cannon/CannonView.h"
 #include "game/cannon/Character.h"
@@ -92,6 +93,7 @@ PlayAreaBuilder::PlayArea PlayAreaBuilder::Build(GameObject* root) {
   pa.input->charactor = pa.character;
   pa.input->cannonPoint = muzzle->transform();
   pa.character->input = pa.input;
+  cannon->AddComponent<CannonTapControl>()->character = pa.character;
   pa.accelerator = cannon->AddComponent<BallSpeedAccelerator>();
   auto* view = cannon->AddComponent<CannonView>();
   view->character = pa.character;

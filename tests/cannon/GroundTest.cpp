@@ -40,6 +40,11 @@ TEST(GameAreaTest, GroundTilesCheckerAndAreReused) {
     EXPECT_EQ(it->sortingOrder, (R - it->row) * C - it->column);
   }
   EXPECT_NEAR(pa.area->ballBirthPoint->position().y, -3.6f, 1e-5);
+  for (GroundItem* it : items) {
+    eng::Vec2 want = GameAreaUtils::CellCenter(it->column, it->row);
+    ASSERT_NEAR(it->transform()->position().x, want.x, 1e-4);
+    ASSERT_NEAR(it->transform()->position().y, want.y, 1e-4);
+  }
   GameAreaUtils::SetColumns(7);
   pa.area->SetGround(GameAreaUtils::cellWidth());
   int active = 0;

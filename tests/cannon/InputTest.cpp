@@ -1,3 +1,4 @@
+#include "game/cannon/GameBallSession.h"
 #include "game/cannon/IInputOnMouse.h"
 #include "tests/cannon/CannonFixture.h"
 
@@ -113,6 +114,43 @@ TEST_F(InputTest, PressWhileTheCannonSlidesDrawsNothingAndDoesNotFire) {
   ASSERT_TRUE(engine.RunUntil([&] { return cannon()->Moving(); }, 3600));
   Gesture(ScreenToward({0, 1}), 3);
   EXPECT_EQ(log->hitBall, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InputTest, TappingTheCannonSwapsColoursWhenTheLevelHasSeveral) {
+  BrickData red(1), blue(1);
+  red.brickColor = BrickColor::Red;
+  blue.brickColor = BrickColor::Blue;
+  level->bricks.push_back(red);
+  level->bricks.push_back(blue);
+  cannon()->StartNewGame(level);
+  ASSERT_TRUE(cannon()->changeBallBarVisible);
+  GameBallSession::brickColorList = {BrickColor::Red, BrickColor::Blue};
+  Gesture(CannonScreen(), 3);
+  EXPECT_EQ(log->hitBall, 0);
+  EXPECT_EQ(log->drawLine, 0);
+  EXPECT_EQ(cannon()->State(), ECharacterState::Lock);
+  EXPECT_EQ(GameBallSession::CurrentColor(), BrickColor::Blue);
+  ASSERT_TRUE(RunUntilIdle(120));
+  EXPECT_EQ(cannon()->previews[0].color, BrickColor::Blue);
+  EXPECT_EQ(cannon()->previews[1].color, BrickColor::Red);
+  // A drag that starts on the cannon and ends elsewhere neither swaps nor fires.
+  pointer = {true, true, false, CannonScreen()};
+  engine.Frame(1 / 60.f);
+  pointer = {false, false, true, ScreenToward({0, 1})};
+  engine.Frame(1 / 60.f);
+  EXPECT_EQ(GameBallSession::CurrentColor(), BrickColor::Blue);
+  EXPECT_EQ(log->hitBall, 0);
+}
+
+TEST(BallSessionReportTest, HistoryReadsLevelThenColourNames) {
+  GameBallSession::historyColors = {BrickColor::Red, BrickColor::Rainbow, BrickColor::Green};
+  EXPECT_EQ(GameBallSession::HistoryReport(12), "12@Red,Rainbow,Green");
+  GameBallSession::GameEnd();
+  EXPECT_TRUE(GameBallSession::historyColors.empty());
 }
 
 }  // namespace
