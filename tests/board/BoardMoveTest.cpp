@@ -131,6 +131,7 @@ TEST_F(BoardMoveTest, LevelRowsArriveAtTheTopOnTheirTurn) {
   EXPECT_EQ(At(3, 7)->life, 2);
   EXPECT_EQ(At(0, 5)->life, 1);
   EXPECT_EQ(steps, (std::vector<int>{1, 2, 3}));
+  Reg::EventDispatcher().RemoveEventListener(AppEventType::MoveStepChanged, EventListener(this, 1, [](AppEvent&) {}));
   EXPECT_TRUE(zone->IsAllBricksCreated());
   EXPECT_NEAR(At(3, 7)->transform()->position().y, zone->GetBrickPos(3, 7).y, 1e-4);
 }

@@ -21,6 +21,11 @@ class BrickHitTest : public BoardTest {
       goals.push_back(e.GetValue<GoalCollectionInfo>());
     }));
   }
+  void TearDown() override {
+    Reg::EventDispatcher().RemoveEventListener(AppEventType::CalculateCombo, EventListener(this, 1, [](AppEvent&) {}));
+    Reg::EventDispatcher().RemoveEventListener(AppEventType::GoalCollection, EventListener(this, 2, [](AppEvent&) {}));
+    BoardTest::TearDown();
+  }
   int combos = 0;
   std::vector<GoalCollectionInfo> goals;
 };
