@@ -36,6 +36,8 @@ void LoadingSpinner::Update() {
   float head = std::fmod(static_cast<float>(Time::unscaledTime()) / kTurnSeconds, 1.0f) * n;
   for (size_t i = 0; i < dots_.size(); ++i) {
     float behind = std::fmod(head - static_cast<float>(i) + n, n);  // 0 at the head, growing backwards
-    dots_[i]->color = Palette::Text.WithAlpha(0.2f + 0.8f * std::max(0.0f, 1 - behind / (n * 0.75f)));
+    // Opaque shades of the panel: translucent round dots show their mesh seams.
+    float k = 0.2f + 0.8f * std::max(0.0f, 1 - behind / (n * 0.75f));
+    dots_[i]->color = Color::Lerp(Palette::Panel, Palette::Text, k);
   }
 }
