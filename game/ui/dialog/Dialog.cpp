@@ -199,6 +199,7 @@ void Dialog::ShowAppearance(Ease, float) {
 
 void Dialog::FadeAppearance() {
   CanvasGroup* g = GroupOn(frameImage ? frameImage->gameObject() : gameObject());
+  g->alpha = 0;
   Sequence seq = Sequence::Create();
   seq.SetTarget(this).SetUpdate(true);
   seq.Append(DOFade([g] { return g->alpha; }, [g](float a) { g->alpha = a; }, 1.0f, 0.5f)
@@ -219,15 +220,12 @@ void Dialog::Close(Callback onComplete, bool isCloseAnim) {
   if (closing_) return;
   closing_ = true;
 
-  // This dialog and everything above it leave the stack; the ones above close with it, top first,
-  // instead of staying on screen with nothing left to close them.
+  // The dialogs above close with this one, top first, instead of staying on screen with nothing
+  // left to close them. This one stays on the stack meanwhile, so close listeners wait for it too.
   auto& s = Stack();
   std::vector<Weak<Dialog>> above;
   auto self = std::find_if(s.begin(), s.end(), [this](const Weak<Dialog>& w) { return w.raw() == this; });
-  if (self != s.end()) {
-    above.assign(std::next(self), s.end());
-    s.erase(self, s.end());
-  }
+  if (self != s.end()) above.assign(std::next(self), s.end());
   for (auto it = above.rbegin(); it != above.rend(); ++it) {
     Dialog* d = Live(*it);
     if (!d || d->closing_) continue;
@@ -237,6 +235,12 @@ void Dialog::Close(Callback onComplete, bool isCloseAnim) {
       d->Close(false);
     if (!d->closing_) d->Dialog::Close(nullptr, isCloseAnim);  // an override that did not close
   }
+  // Off the stack go this dialog and the ones above it (dead entries too); dialogs opened by those
+  // closes keep their place.
+  auto closed = [this, &above](const Weak<Dialog>& w) {
+    return w.raw() == this || std::any_of(above.begin(), above.end(), [&w](const Weak<Dialog>& a) { return a.raw() == w.raw(); });
+  };
+  std::erase_if(s, closed);
 
   Weak<Dialog> weak(this);
   Callback finish = [weak, onComplete = std::move(onComplete)] {

@@ -94,7 +94,7 @@ class Dialog : public eng::Component {
   // Fits the design area into the screen: the canvas grows in height on tall phones and in width
   // on wide screens, so a dialog laid out for 540 × 960 is never cut.
   void AdaptCanvas();
-  // The group that fades a subtree, made (with alpha 0) when missing.
+  // The group that fades go and its children, made when missing.
   static eng::CanvasGroup* GroupOn(eng::GameObject* go);
 
  private:
