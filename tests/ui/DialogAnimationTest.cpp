@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "tests/ui/DialogTestSupport.h"
@@ -93,4 +95,20 @@ TEST_F(DialogAnimationTest, DestroyedMidAnimationLeavesNothingRunning) {
   engine.RunFrames(45);  // tweens of a gone dialog must not touch it
   EXPECT_FALSE(d.get());
   EXPECT_FALSE(Dialog::HasDialogShowing());
+}
+
+TEST_F(DialogAnimationTest, DialogCanvasKeepsTheWholeDesignAreaOnEveryScreenShape) {
+  struct Case {
+    int w, h;
+  } cases[] = {{540, 960}, {1080, 2400}, {720, 1280}, {1536, 2048}, {1200, 900}};
+  for (auto [w, h] : cases) {
+    Engine::Service<Camera>().SetViewport(w, h);
+    Dialog* d = Open("Plain");
+    Vec2 size = d->GetComponent<Canvas>()->size();
+    EXPECT_GE(size.x, Dialog::kDesignWidth - 0.01f) << w << "x" << h;
+    EXPECT_GE(size.y, Dialog::kDesignHeight - 0.01f) << w << "x" << h;
+    // and no more than needed: one side matches the design exactly
+    EXPECT_TRUE(std::abs(size.x - Dialog::kDesignWidth) < 0.01f || std::abs(size.y - Dialog::kDesignHeight) < 0.01f);
+    d->Close(false);
+  }
 }

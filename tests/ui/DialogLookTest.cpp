@@ -13,7 +13,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game/framework/Palette.h"
 #include "game/ui/dialog/Dialog.h"
+#include "game/ui/dialog/DialogBuilder.h"
 #include "game/ui/dialog/DialogTemplates.h"
+#include "game/ui/dialog/DialogUtil.h"
 #include "game/ui/dialog/LoadingDialog.h"
 #include "game/ui/dialog/TipsDialog.h"
 
@@ -114,4 +116,24 @@ TEST_F(DialogLookTest, LoadingCoverDrawsAboveAnOpenDialog) {
   // The loading panel (240 × 220) covers the middle of the tip's panel.
   EXPECT_COLOUR(At(270 - 110, 480 + 40), Of(Palette::Panel));
   EXPECT_COLOUR(At(270 - 121, 480 + 40), Of(Palette::PanelBorder));
+}
+
+TEST_F(DialogLookTest, BuilderGivesTitleTextButtonRowAndCloseCross) {
+  Templates::Register(DialogUtil::TemplateName("LookSample"), [](GameObject*) {
+    auto* d = DialogBuilder::Create<Dialog>("LookSample", {460, 420});
+    RectTransform* frame = d->frameImage;
+    DialogBuilder::Title(frame, "Level 12");
+    DialogBuilder::Label(frame, "Out of moves", {0, 70}, DialogBuilder::kTextSize, Palette::TextDim);
+    DialogBuilder::Label(frame, "+120", {0, 10}, 48, Palette::Gold, true);
+    DialogBuilder::ButtonRow(frame, {{"Retry", DialogBuilder::Primary}, {"Home", DialogBuilder::Secondary}}, -120);
+    DialogBuilder::CloseCross(frame);
+    return d->gameObject();
+  });
+  GameBehind();
+  ASSERT_NE(DialogUtil::ShowDialog("LookSample"), nullptr);
+  Draw(45);
+  Templates::Unregister(DialogUtil::TemplateName("LookSample"));
+  // Two buttons of (460 - 48 - 24) / 2 = 194 units side by side, 120 below the middle.
+  EXPECT_COLOUR(At(270 - 109 - 80, 480 + 120 + 30), Of(Palette::ButtonPrimary));
+  EXPECT_COLOUR(At(270 + 109 + 80, 480 + 120 + 30), Of(Palette::ButtonSecondary));
 }

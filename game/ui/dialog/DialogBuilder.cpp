@@ -89,7 +89,7 @@ std::vector<Button*> DialogBuilder::ButtonRow(RectTransform* parent, const std::
 }
 
 Button* DialogBuilder::CloseCross(RectTransform* frame) {
-  RectTransform* rt = Node("Close", frame, {1, 1}, {56, 56}, {-14, -14});
+  RectTransform* rt = Node("Close", frame, {1, 1}, {56, 56}, {-40, -40});
   auto* image = rt->gameObject()->AddComponent<Image>(Palette::ButtonSecondary, 26);
   image->borderWidth = kBorderWidth;
   image->borderColor = Palette::PanelBorder;
