@@ -28,7 +28,8 @@ struct BenchBoard {
   static constexpr float kMaxAngleDeg = 80.0f;  // from straight up, the cannon's limit
   static constexpr float kSpawnY = kBottom + kBallRadius + 0.02f;
   static constexpr uint64_t kSeed = 20240601;
-  static constexpr int kWarmUpSteps = 250;  // 5 s of play, so landings are spread out before timing
+  // 1 s of play: a ball lands every five steps or so, so by then landings are spread out.
+  static constexpr int kWarmUpSteps = 50;
 
   struct Box {
     float cx, cy, halfWidth, halfHeight;
