@@ -21,9 +21,20 @@ def load_runs(path):
     were asked for, else the median of the plain runs."""
     try:
         with open(path) as f:
-            data = json.load(f)
-    except (OSError, ValueError):
-        return {}, {}
+            text = f.read()
+    except OSError:
+        return None, {}
+    try:
+        data = json.loads(text)
+    except ValueError:
+        # Something in the game wrote to stdout around the report: keep the outermost object.
+        lines = text.splitlines()
+        try:
+            start = lines.index("{")
+            end = len(lines) - 1 - lines[::-1].index("}")
+            data = json.loads("\n".join(lines[start:end + 1]))
+        except ValueError:
+            return None, {}
     plain, medians, order = {}, {}, []
     for b in data.get("benchmarks", []):
         name = re.sub(r"/(manual_time|real_time|process_time)$", "", b.get("run_name", b.get("name", "")))
@@ -96,9 +107,10 @@ def main():
             value += " (%.0f× real time)" % float(run["x_real_time"])
         rows.append((name, value, "%.1f ns" % per if per is not None else "", target, verdict))
 
+    missing = "n/a (not in this build)" if context is not None else "n/a (no benchmark results)"
     for family in FAMILIES:
         if not any(re.match(re.escape(family) + r"([A-Z_/]|$)", n) for n in runs):
-            rows.append((family, "n/a (not in this build)", "", "", ""))
+            rows.append((family, missing, "", "", ""))
 
     counts = sorted(set(BALL_COUNTS) | {last_arg(n) for n in runs
                                         if n.startswith(("BM_BallStep/", "BM_Box2DBodiesStep/")) and last_arg(n)})

@@ -32,7 +32,7 @@ fi
 # Peak memory of a 2000-ball volley in the sim ----------------------------------------------------------
 level=bench/data/volley2000.json
 if [ ! -x /usr/bin/time ]; then
-  printf 'sim 2000-ball volley: peak memory\tn/a (/usr/bin/time missing, see scripts/deps.sh)\t\n' >> "$extras"
+  printf 'sim 2000-ball volley: peak memory\tn/a (/usr/bin/time missing: apt-get install time)\t\n' >> "$extras"
 else
   echo "Running the 2000-ball sim ..." >&2
   rc=0
@@ -99,5 +99,9 @@ else
   fi
 fi
 
+build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' build/CMakeCache.txt)
+if [ "$build_type" != Release ]; then
+  echo "warning: build/ is configured as '$build_type', not Release; delete build/ for Release figures"
+fi
 python3 bench/report.py "$tmp/bench.json" "$extras"
 exit "$status"
