@@ -98,10 +98,9 @@ def main():
             target, verdict = "≤ 150 ns/ball-step", check(per is not None and per <= 150)
         elif name == "BM_Frame/500":
             target, verdict = "≤ 2 ms", check(time_ns(run) <= 2e6)
-        elif name.startswith("BM_Volley"):
-            target = "≥ 300× real time"
-            if "x_real_time" in run:
-                verdict = check(float(run["x_real_time"]) >= 300)
+        elif name.startswith("BM_Volley") and "x_real_time" in run:
+            # Only a benchmark that simulates a whole volley can say how much faster than play it runs.
+            target, verdict = "≥ 300× real time", check(float(run["x_real_time"]) >= 300)
         value = fmt_time(time_ns(run))
         if "x_real_time" in run:
             value += " (%.0f× real time)" % float(run["x_real_time"])
