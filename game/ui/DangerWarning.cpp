@@ -24,9 +24,10 @@ DangerWarning* DangerWarning::Create(eng::Transform* parent) {
   DangerWarning* w = root->gameObject()->AddComponent<DangerWarning>();
   w->wrongBgRenderer = root->gameObject()->AddComponent<eng::Image>(Palette::Danger, 10);
   w->wrongBgRenderer->raycastTarget = false;
-  // A warning sign at each end of the strip, so the danger does not rest on the red alone.
+  // A warning sign at each end of the strip, so the danger does not rest on the red alone; they
+  // sit on the walls beside the board and leave the bricks readable.
   for (float side : {0.0f, 1.0f}) {
-    RectTransform* sign = UiBuild::Node("Mark", root->transform(), RectTransform({side, 0.5f}, {34, 34}, {side == 0 ? 26.f : -26.f, 0}));
+    RectTransform* sign = UiBuild::Node("Mark", root->transform(), RectTransform({side, 0.5f}, {34, 34}, {side == 0 ? -22.f : 22.f, 0}));
     auto* disc = sign->gameObject()->AddComponent<eng::Image>(Palette::Danger, 17);
     disc->raycastTarget = false;
     RectTransform* bang = UiBuild::Node("Bang", sign->transform(), RectTransform());

@@ -13,7 +13,7 @@ class RectTransform;
 // A red glow pulsing over the bottom rows of the board while bricks are close to the cannon.
 class DangerWarning : public eng::Component {
  public:
-  static constexpr float kBgAlpha = 0.28f;    // the glow stays see-through: the bricks must show
+  static constexpr float kBgAlpha = 0.24f;    // the glow stays see-through: the bricks must show
   static constexpr float kMarkAlpha = 0.6f;
   static constexpr int kRows = 2;
 

@@ -127,9 +127,11 @@ GameHud* GameHud::Build(eng::GameObject* parent, GameController* controller, Mai
   eng::Button* home = UiBuild::Button(banner->transform(), "Home", {0.5f, 0}, {120, 60}, {-136, 52},
                                       Palette::ButtonSecondary, 26);
   home->onClick = [] { Dispatch(AppEventType::BACK_HOME); };
+  hud->bannerHome_ = home->GetComponent<RectTransform>();
   eng::Button* retry = UiBuild::Button(banner->transform(), "Retry", {0.5f, 0}, {120, 60}, {0, 52},
                                        Palette::ButtonSecondary, 26);
   retry->onClick = [] { Dispatch(AppEventType::RESTART_GAME); };
+  hud->bannerRetry_ = retry->GetComponent<RectTransform>();
   hud->bannerNext_ = UiBuild::Button(banner->transform(), "Next", {0.5f, 0}, {120, 60}, {136, 52},
                                      Palette::ButtonPrimary, 26);
   hud->bannerNext_->onClick = [] {
@@ -242,13 +244,18 @@ void GameHud::LateUpdate() {
   if (danger && !warning->isWaringEnable) warning->Warning();
   if (!danger && warning->isWaringEnable) warning->CloseWaring();
 
-  banner_->SetActive(GameEndBanner::shown);
-  if (GameEndBanner::shown) {
+  const bool home = homePanel->shown();
+  banner_->SetActive(GameEndBanner::shown && !home);
+  if (GameEndBanner::shown && !home) {
     bannerTitle_->text = GameEndBanner::won ? "Level complete!" : "Out of room";
     bannerTitle_->color = GameEndBanner::won ? Palette::Gold : Palette::Danger;
     bannerHint_->text = !GameEndBanner::won         ? "Try the level again"
                         : GameEndBanner::stars == 1 ? "1 star"
                                                     : std::to_string(GameEndBanner::stars) + " stars";
     bannerNext_->gameObject()->SetActive(GameEndBanner::won);
+    // Two buttons after a loss, three after a win, centred either way.
+    const float step = GameEndBanner::won ? 136.f : 72.f;
+    bannerHome_->anchoredPosition.x = -step;
+    bannerRetry_->anchoredPosition.x = GameEndBanner::won ? 0.f : step;
   }
 }

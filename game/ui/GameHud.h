@@ -73,4 +73,6 @@ class GameHud : public eng::Component {
   eng::Text* bannerTitle_ = nullptr;
   eng::Text* bannerHint_ = nullptr;
   eng::Button* bannerNext_ = nullptr;
+  eng::RectTransform* bannerHome_ = nullptr;
+  eng::RectTransform* bannerRetry_ = nullptr;
 };

@@ -48,12 +48,12 @@ HomePanel* HomePanel::Create(eng::Transform* parent) {
                         ->gameObject()
                         ->AddComponent<eng::Text>("", 26, Palette::TextDim);
 
-  home->playButton = UiBuild::Button(v, "Play", {0.5f, 0.45f}, {300, 92}, {0, 0}, Palette::ButtonPrimary, 40);
+  home->playButton = UiBuild::Button(v, "Play", {0.5f, 0.46f}, {300, 92}, {0, 0}, Palette::ButtonPrimary, 40);
   home->playBtnText = LabelOf(home->playButton);
   home->playButton->onClick = [home] { home->OnPlayClick(); };
-  home->endlessButton = UiBuild::Button(v, "Endless", {0.5f, 0.32f}, {300, 72}, {0, 0}, Palette::ButtonSecondary, 32);
+  home->endlessButton = UiBuild::Button(v, "Endless", {0.5f, 0.33f}, {300, 72}, {0, 0}, Palette::ButtonSecondary, 32);
   home->endlessButton->onClick = [home] { home->OnEndlessClick(); };
-  home->challengeButton = UiBuild::Button(v, "Challenge", {0.5f, 0.23f}, {300, 72}, {0, 0}, Palette::ButtonSecondary, 32);
+  home->challengeButton = UiBuild::Button(v, "Challenge", {0.5f, 0.225f}, {300, 72}, {0, 0}, Palette::ButtonSecondary, 32);
   home->challengeButton->onClick = [home] { home->OnChallengeClick(); };
   for (eng::Button* b : {home->endlessButton, home->challengeButton}) {
     auto* img = b->GetComponent<eng::Image>();
