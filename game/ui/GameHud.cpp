@@ -99,11 +99,13 @@ GameHud* GameHud::Build(eng::GameObject* parent, GameController* controller, Mai
   hud->topGoalsCollection = goals->gameObject()->AddComponent<TopGoalsCollection>();
   hud->topGoalsCollection->goalContainer = goals;
   hud->goalsRow_ = goals->gameObject();
-  RectTransform* challenge = UiBuild::Node("Challenge", t, RectTransform({0.5f, 1}, {500, 44}, {0, -100}));
-  hud->challengeLv_ = Label(challenge->transform(), "Stage", RectTransform({0.5f, 0.5f}, {240, 40}, {-120, 0}), "", 28,
-                            Palette::Text, true, eng::TextAlign::Left);
-  hud->challengeScore_ = Label(challenge->transform(), "ChallengeScore", RectTransform({0.5f, 0.5f}, {240, 40}, {120, 0}),
-                               "", 28, Palette::Gold, true, eng::TextAlign::Right);
+  RectTransform* challenge = UiBuild::Node("Challenge", t, RectTransform());
+  challenge->Stretch();
+  hud->challengeScore_ = Label(challenge->transform(), "ChallengeScore",
+                               RectTransform({1, 1}, {kBarWidth, 40}, {-28 - kBarWidth / 2, -38}), "", 32, Palette::Gold,
+                               true);
+  hud->challengeLv_ = Label(challenge->transform(), "Stage", RectTransform({0.5f, 1}, {400, 40}, {0, -100}), "", 28,
+                            Palette::Text, true);
   hud->challengeGroup_ = challenge->gameObject();
   hud->challengeGroup_->SetActive(false);
 
@@ -172,6 +174,7 @@ void GameHud::StartNewGame(const LevelDataPtr& level) {
   const bool main = GameModeDispatcher::Instance().gameMode == GameMode::Main;
   goalsRow_->SetActive(main);
   slider_->SetActive(main);
+  score_->gameObject()->SetActive(main);
   challengeGroup_->SetActive(!main);
   SetScoreForChallenge();
 }
@@ -182,7 +185,7 @@ void GameHud::SetScoreForChallenge() {
   if (mode == GameMode::Challenge) {
     const int high = LevelManager::currentLevelData ? LevelManager::currentLevelData->challengeHighScore : 0;
     challengeScore_->text = std::to_string(total) + "/" + std::to_string(high);
-    challengeLv_->text = "Challenge";
+    challengeLv_->text = "";  // the stage number comes with the challenge runner
   } else if (mode == GameMode::Endless) {
     challengeScore_->text = std::to_string(total);
     const BrickZone* zone = BrickZone::Instance();
@@ -209,8 +212,10 @@ void GameHud::SetStar(int i, bool on, bool animate) {
 void GameHud::OnScoreChange() {
   auto& score = ScoreController::Instance();
   shownScore_ = score.TotalScore();
+  // A level too small for a target (no target score) counts as full once anything is scored, as
+  // the star count does.
   score01 = score.MaxScore() > 0 ? std::clamp(static_cast<float>(score.TotalScore()) / score.MaxScore(), 0.0f, 1.0f)
-                                 : 0.0f;
+                                 : (score.TotalScore() > 0 ? 1.0f : 0.0f);
   sliderTween_.Kill();
   RectTransform* fill = starFill_;
   sliderTween_ = eng::DOTo([fill] { return fill->sizeDelta.x; }, [fill](float v) { fill->sizeDelta.x = v; },
@@ -236,7 +241,11 @@ void GameHud::OnPauseClick() {
 void GameHud::LateUpdate() {
   GameController* gc = Controller();
   if (gc && gc->levelData && gc->levelData.get() != shownLevel_) StartNewGame(gc->levelData);
-  level_->text = "Level " + std::to_string(LevelManager::currentSelectLevel);
+  switch (GameModeDispatcher::Instance().gameMode) {
+    case GameMode::Endless: level_->text = "Endless"; break;
+    case GameMode::Challenge: level_->text = "Challenge"; break;
+    default: level_->text = "Level " + std::to_string(LevelManager::currentSelectLevel);
+  }
   if (ScoreController::Instance().TotalScore() != shownScore_) OnScoreChange();
   if (challengeGroup_->activeSelf()) SetScoreForChallenge();
 
