@@ -150,6 +150,12 @@ TEST_F(HudControlsTest, StarsFollowTheScoreThresholdsBothWays) {
     EXPECT_EQ(hud().starShown(1), c.second) << c.total;
     EXPECT_EQ(hud().starShown(2), c.third) << c.total;
   }
+  // A level too small for a target score: anything scored fills the slider, as it earns three stars.
+  score.maxScore = 0;
+  score.totalScore = 10;
+  engine().Frame(kFrame);
+  EXPECT_FLOAT_EQ(hud().score01, 1.0f);
+  EXPECT_TRUE(hud().starShown(2));
 }
 
 class HomeTest : public HudFixture {
