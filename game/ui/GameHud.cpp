@@ -157,7 +157,7 @@ GameController* GameHud::Controller() const { return gameController ? gameContro
 void GameHud::ResetUI() { comboBar->gameObject()->SetActive(Reg::IsTestMode); }
 
 void GameHud::StartNewGame(const LevelDataPtr& level) {
-  shownLevel_ = level.get();
+  shownLevel_ = level;
   ResetUI();
   warning->CloseWaring();
   comboBar->ResetCombo();
@@ -240,7 +240,7 @@ void GameHud::OnPauseClick() {
 
 void GameHud::LateUpdate() {
   GameController* gc = Controller();
-  if (gc && gc->levelData && gc->levelData.get() != shownLevel_) StartNewGame(gc->levelData);
+  if (gc && gc->levelData && gc->levelData != shownLevel_) StartNewGame(gc->levelData);
   switch (GameModeDispatcher::Instance().gameMode) {
     case GameMode::Endless: level_->text = "Endless"; break;
     case GameMode::Challenge: level_->text = "Challenge"; break;

@@ -56,7 +56,8 @@ class GameHud : public eng::Component {
   void SetStar(int i, bool on, bool animate);
   GameController* Controller() const;
 
-  const LevelData* shownLevel_ = nullptr;
+  // Held, not just remembered: a freed level's address could come back for the next game.
+  LevelDataPtr shownLevel_;
   int shownScore_ = -1;
   eng::Text* level_ = nullptr;
   eng::Text* score_ = nullptr;
