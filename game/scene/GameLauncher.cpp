@@ -4,7 +4,6 @@
 
 #include "engine/platform/Application.h"
 #include "game/flow/EventDispatcherExtension.h"
-#include "game/flow/GameModeTypes.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/MainController.h"
 #include "game/flow/Reg.h"
@@ -28,14 +27,12 @@ std::string GameLauncher::TakeAssetsOption(int& argc, char** argv) {
 void GameLauncher::Launch(eng::Application& app, const std::string& assetsOverlay) {
   GameResources::Text().SetOverlay(assetsOverlay);
   LevelManager::Init();
-  GameScene scene = GameScene::Build(app.engine());
+  GameScene scene = GameScene::Build(app.engine(), true);
   scene.mainController->onQuit = [&app] { app.Quit(); };
   app.onPause = [](bool paused) {
     EventDispatcherExtension::DispatchEvent(Reg::EventDispatcher(),
                                             paused ? AppEventType::GAME_SCREEN_LEAVE : AppEventType::GAME_SCREEN_BACK);
   };
-  // The first frame runs the controllers' start; then the first game begins.
+  // The first frame runs the controllers' start; the home view then offers the games.
   app.engine().Frame(0);
-  EventDispatcherExtension::DispatchEvent(Reg::EventDispatcher(), AppEventType::GO_GAME,
-                                          GameModeInfo{GameMode::Main, LevelType::None});
 }
