@@ -8,6 +8,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/Reg.h"
 #include "game/meta/AppRewardAd.h"
+#include "game/ui/dialog/Dialog.h"
 
 namespace {
 constexpr int kKeyR = 'r';
@@ -60,10 +61,15 @@ void MainController::Update() {
   eng::Input* input = eng::Engine::Current()->Get<eng::Input>();
   if (!input) return;
   if (input->BackPressed()) {
-    // No dialogs or home screen yet: back leaves the game.
-    if (onQuit) onQuit();
+    if (Dialog::TryCloseDialog()) return;
+    if (isHome) {
+      if (onQuit) onQuit();
+    } else if (onGameBack) {
+      onGameBack();
+    }
     return;
   }
+  if (isHome) return;
   // The end banner's keys: R plays the level again, N goes on to the next one after a win.
   if (input->KeyPressed(kKeyR)) {
     EventDispatcherExtension::DispatchEvent(Reg::EventDispatcher(), AppEventType::RESTART_GAME);

@@ -52,6 +52,8 @@ GameScene GameScene::Build(eng::Engine& engine, bool startAtHome) {
   // A window opens on the home view; headless runs start their games directly.
   s.mainController->isHome = startAtHome;
   s.hud = GameHud::Build(s.root, s.controller, s.mainController);
+  GameHud* hud = s.hud;
+  s.mainController->onGameBack = [hud] { hud->OnPauseClick(); };
   (void)engine;
   return s;
 }
