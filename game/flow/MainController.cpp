@@ -5,7 +5,7 @@
 #include "game/flow/EventDispatcherExtension.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameEndBanner.h"
-#include "game/flow/LevelManager.h"
+#include "game/flow/LevelEndSettlement.h"
 #include "game/flow/Reg.h"
 #include "game/meta/AppRewardAd.h"
 
@@ -64,11 +64,15 @@ void MainController::Update() {
     if (onQuit) onQuit();
     return;
   }
-  // The end banner's keys: R plays the level again, N goes on to the next one after a win.
+  // The end banner's keys: R plays the level again, N goes on to the next one after a win (the win
+  // has already moved the selection on).
+  const GameMode mode = gameController ? gameController->CurrentGameMode() : GameMode::Main;
   if (input->KeyPressed(kKeyR)) {
-    EventDispatcherExtension::DispatchEvent(Reg::EventDispatcher(), AppEventType::RESTART_GAME);
+    if (GameEndBanner::shown && GameEndBanner::won) LevelEndSettlement::SelectWonLevelAgain();
+    EventDispatcherExtension::DispatchEvent(Reg::EventDispatcher(), AppEventType::RESTART_GAME,
+                                            GameModeInfo{mode, LevelType::None});
   } else if (input->KeyPressed(kKeyN) && GameEndBanner::shown && GameEndBanner::won) {
-    LevelManager::OnGameWin();
-    EventDispatcherExtension::DispatchEvent(Reg::EventDispatcher(), AppEventType::RESTART_GAME);
+    EventDispatcherExtension::DispatchEvent(Reg::EventDispatcher(), AppEventType::RESTART_GAME,
+                                            GameModeInfo{mode, LevelType::None});
   }
 }

@@ -1,0 +1,73 @@
+#include "game/flow/EndlessMode.h"
+
+#include "game/board/BrickZone.h"
+#include "game/board/endless/EndlessBricksGenerator.h"
+#include "game/board/level/LevelData.h"
+#include "game/flow/GameController.h"
+#include "game/flow/GameEndBanner.h"
+#include "game/flow/ReviveOffer.h"
+#include "game/flow/ScoreController.h"
+#include "game/framework/storage/KVStorage.h"
+
+EndlessMode::EndlessMode() = default;
+EndlessMode::~EndlessMode() = default;
+
+int EndlessMode::Best() { return KVStorage::GetInt(Pref_Endless_Best); }
+
+LevelDataPtr EndlessMode::LoadLevel() {
+  bricksGenerator_ = std::make_unique<EndlessBricksGenerator>();
+  // Rows for the running board go on top of what it shows after its moves so far.
+  bricksGenerator_->boardState = [] {
+    BrickZone* zone = BrickZone::Instance();
+    return zone ? EndlessBoardState{zone->moveDownStep, zone->verCellNum} : EndlessBoardState{0, kHeight};
+  };
+  levelData_ = std::make_shared<LevelData>();
+  levelData_->width = kWidth;
+  levelData_->height = kHeight;
+  levelData_->ballNum = 1;
+  levelData_->bricks = bricksGenerator_->NewRandomBricksData(*levelData_, kHeight - 1);
+  return levelData_;
+}
+
+void EndlessMode::ShowGameStartDialog() {
+  if (GameController* controller = GameController::Instance()) controller->BeginBattle();
+}
+
+void EndlessMode::CreateNewRow() {
+  BrickZone* zone = BrickZone::Instance();
+  if (!zone || !bricksGenerator_ || !levelData_) return;
+  zone->CreateNewRandomRow(bricksGenerator_->NewRandomBricksData(*levelData_, 0));
+}
+
+bool EndlessMode::CheckGameEnd(bool isReachBottom, bool& win) {
+  win = false;
+  return isReachBottom;
+}
+
+void EndlessMode::SaveRecord() {
+  const int score = ScoreController::Instance().TotalScore();
+  if (score <= Best()) return;
+  KVStorage::SetInt(Pref_Endless_Best, score);
+  KVStorage::Flush();
+}
+
+void EndlessMode::GameOver(bool) {
+  // Stored before any offer: a game abandoned at the revive offer keeps its record.
+  SaveRecord();
+  BrickZone* zone = BrickZone::Instance();
+  if (!zone || zone->reviveTimes > BrickZone::maxReviveNum) {
+    ShowFinalDialog();
+    return;
+  }
+  ReviveOffer::Make(
+      zone->reviveTimes, [] {
+        if (BrickZone* z = BrickZone::Instance()) z->OnRevive();
+      },
+      [] { ShowFinalDialog(); });
+}
+
+// The endless end dialog comes with the dialogs; the banner shows the loss until then.
+void EndlessMode::ShowFinalDialog() {
+  GameEndBanner::Show(false, 0);
+  if (GameController* controller = GameController::Instance()) controller->Warning(false);
+}
