@@ -39,6 +39,12 @@ void EndlessMode::CreateNewRow() {
   zone->CreateNewRandomRow(bricksGenerator_->NewRandomBricksData(*levelData_, 0));
 }
 
+// The board steps back up as in the numbered levels: a revive that left the bottom row at the cannon
+// would lose again at the next turn end.
+void EndlessMode::Revive() {
+  if (BrickZone* zone = BrickZone::Instance()) zone->MoveUpRevive();
+}
+
 bool EndlessMode::CheckGameEnd(bool isReachBottom, bool& win) {
   win = false;
   return isReachBottom;

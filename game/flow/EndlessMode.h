@@ -31,7 +31,7 @@ class EndlessMode : public IGameModeRunner {
   void CreateNewRow() override;
   bool CheckGameEnd(bool isReachBottom, bool& win) override;
   void GameOver(bool win) override;
-  void Revive() override {}
+  void Revive() override;
 
  private:
   void SaveRecord();
