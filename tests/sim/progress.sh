@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Saved progress through the simulator: consecutive runs on one data folder continue one player, and a
+# damaged save file costs at most the last save.
+set -euo pipefail
+bin=$1
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+field() { python3 -c "import json,sys; print(json.loads(sys.argv[1])[sys.argv[2]])" "$1" "$2"; }
+pref() { python3 -c "import json,sys; print(json.load(open(sys.argv[1]))[sys.argv[2]]['int'])" "$1" "$2"; }
+
+# These aims win level 1 with three stars in three turns.
+win=""
+for i in $(seq 1 60); do win="$win --aim $(( (i * 7) % 100 - 50 ))"; done
+
+d="$tmp/player"
+"$bin" sim --main 1 --seed 11 --data-dir "$d" $win >"$tmp/w.out"
+end=$(tail -1 "$tmp/w.out")
+[ "$(field "$end" result)" = won ] || fail "level 1 not won: $end"
+[ "$(field "$end" coins)" -eq 105 ] || fail "the 5 coins of the win not in the wallet: $end"
+[ "$(pref "$d/preferences.json" Star)" -eq 3 ] || fail "three stars not paid"
+cp -r "$d" "$tmp/saved"
+
+# The next run without a level number continues at level 2, wallet and stars kept.
+"$bin" sim --main --data-dir "$d" --turns 0 >"$tmp/n.out"
+start=$(head -1 "$tmp/n.out")
+[ "$(field "$start" level)" -eq 2 ] || fail "did not continue at level 2: $start"
+[ "$(field "$start" levelType)" = Main ] || fail "level 2 type: $start"
+[ "$(field "$(tail -1 "$tmp/n.out")" coins)" -eq 105 ] || fail "wallet not kept"
+[ "$(pref "$d/preferences.json" Star)" -eq 3 ] || fail "stars not kept"
+# Level 1 keeps its three-star record.
+"$bin" sim --main 1 --data-dir "$d" --turns 0 >"$tmp/r.out"
+[ "$(field "$(tail -1 "$tmp/r.out")" best)" -eq 3 ] || fail "level 1 record lost"
+
+# Without a data folder nothing is read or kept: a fresh player every time.
+"$bin" sim --main --turns 0 >"$tmp/f.out"
+[ "$(field "$(head -1 "$tmp/f.out")" level)" -eq 1 ] || fail "a run without --data-dir saw saved progress"
+
+# A truncated or overwritten preferences file: the save before the last one comes back (the last save
+# of the win credited the coins; unlocking level 2 came before it).
+for damage in truncate garbage; do
+  rm -rf "$d"; cp -r "$tmp/saved" "$d"
+  if [ $damage = truncate ]; then head -c 20 "$tmp/saved/preferences.json" >"$d/preferences.json"
+  else head -c 97 /dev/urandom >"$d/preferences.json"; fi
+  "$bin" sim --main --data-dir "$d" --turns 0 >"$tmp/c.out" 2>"$tmp/c.err" || fail "$damage: run failed"
+  start=$(head -1 "$tmp/c.out")
+  [ "$(field "$start" level)" -eq 2 ] || fail "$damage: more than the last save lost: $start"
+  coins=$(field "$(tail -1 "$tmp/c.out")" coins)
+  [ "$coins" -eq 105 ] || [ "$coins" -eq 100 ] || fail "$damage: wallet $coins"
+done
+# The same for the level record file.
+rm -rf "$d"; cp -r "$tmp/saved" "$d"
+echo '{"record":[{"Key":1,' >"$d/LevelRecord.json"
+"$bin" sim --main 1 --data-dir "$d" --turns 0 >"$tmp/c.out" 2>/dev/null || fail "damaged record: run failed"
+[ "$(field "$(tail -1 "$tmp/c.out")" best)" -eq 3 ] || fail "damaged record lost level 1"
+
+# Endless best: kept across runs, and a damaged key-value file never fails the run.
+aims=""
+for i in $(seq 1 40); do aims="$aims --aim $(( (i * 13) % 90 - 45 ))"; done
+e="$tmp/endless"
+"$bin" sim --endless --seed 3 --data-dir "$e" $aims >"$tmp/e.out"
+best=$(field "$(tail -1 "$tmp/e.out")" best)
+[ "$best" -gt 0 ] || fail "no endless best"
+"$bin" sim --endless --data-dir "$e" --turns 0 >"$tmp/e2.out"
+[ "$(field "$(tail -1 "$tmp/e2.out")" best)" -eq "$best" ] || fail "endless best not kept"
+for f in "$e"/*; do
+  case "$f" in *.json|*.bak) continue ;; esac
+  head -c 10 "$f" >"$f.cut" && mv "$f.cut" "$f"
+done
+"$bin" sim --endless --data-dir "$e" --turns 0 >"$tmp/e3.out" 2>/dev/null || fail "damaged key-value file: run failed"
+b=$(field "$(tail -1 "$tmp/e3.out")" best)
+[ "$b" -eq "$best" ] || [ "$b" -eq 0 ] || fail "damaged key-value file gave best $b"
+echo "sim progress ok"
