@@ -9,9 +9,10 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/LevelSource.h"
 
+int BonusLevel::FileNumber(int level) { return std::min(LevelManager::MAX_BOUNDS_LEVEL_COUNT, level / 10); }
+
 LevelDataPtr BonusLevel::LoadLevel() {
-  const int file = std::min(LevelManager::MAX_BOUNDS_LEVEL_COUNT, LevelManager::currentSelectLevel / 10);
-  return LevelSource::Load("BonusLevels/" + std::to_string(file));
+  return LevelSource::Load("BonusLevels/" + std::to_string(FileNumber(LevelManager::currentSelectLevel)));
 }
 
 void BonusLevel::ShowGameStartDialog() {
