@@ -125,6 +125,13 @@ std::string ColorAt(std::size_t i) {
 }  // namespace
 
 int RunSimulator(const SimOptions& o, std::ostream& out, std::ostream& err) {
+  std::error_code ec;
+  if (!o.dataDir.empty()) std::filesystem::create_directories(o.dataDir, ec);
+  if (!o.dataDir.empty() && !std::filesystem::is_directory(o.dataDir, ec)) {
+    // Playing on would report progress that is never kept.
+    err << "brickball sim: cannot use the data folder " << o.dataDir << "\n";
+    return 2;
+  }
   SimStorage storage(o.dataDir);
   eng::Engine engine;
   HeadlessSetup::Install(engine, o.assetsDir);

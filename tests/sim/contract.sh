@@ -52,6 +52,8 @@ expect2 --endless --challenge
 expect2 --main 1 --revive maybe
 expect2 --main 1 --data-dir
 expect2 --level x.json --data-dir "$tmp/d"
+touch "$tmp/file"
+expect2 --main --data-dir "$tmp/file"
 
 # The added keys come after the ones above, so readers of the old lines keep working.
 head -1 "$tmp/a.out" | grep -q '"mode":"main","level":1,"levelType":"Main"}$' || fail "start line mode keys"
@@ -72,5 +74,14 @@ cmp -s "$tmp/e1.out" "$tmp/e2.out" || fail "two identical endless runs differ"
 [ "$(grep -c '"event":"revive"' "$tmp/e3.out")" -eq 1 ] || fail "one revive affordable with 100 coins"
 grep -q '^{"event":"revive","revives":1,"wallet":20}$' "$tmp/e3.out" || fail "revive line: $(grep revive "$tmp/e3.out")"
 tail -1 "$tmp/e3.out" | grep -q '"coins":20,' || fail "wallet after the paid revive"
+
+# Challenge: a won level goes on to the next within the run; each level opens with its own start line.
+aims=""
+for i in $(seq 1 400); do aims="$aims --aim $(( (i * 37) % 140 - 70 ))"; done
+"$bin" sim --challenge --seed 5 $aims >"$tmp/ch.out"
+levels=$(grep '"event":"start"' "$tmp/ch.out" | grep -o '"mode":"challenge","level":[0-9]*' | grep -o '[0-9]*$' | tr '\n' ' ')
+[ "$levels" = "1 2 3 4 5 " ] || fail "challenge levels played: $levels"
+grep '"event":"turn"' "$tmp/ch.out" | grep -q '"moveDownStep":[1-9]' && fail "a challenge board moved down"
+tail -1 "$tmp/ch.out" | grep -q '^{"event":"end","result":"won",.*"best":5}$' || fail "challenge end: $(tail -1 "$tmp/ch.out")"
 
 echo "sim contract ok"
