@@ -4,6 +4,7 @@
 #include "game/board/endless/EndlessBricksGenerator.h"
 #include "game/board/level/LevelData.h"
 #include "game/flow/GameController.h"
+#include "game/flow/GameDirector.h"
 #include "game/flow/GameEndBanner.h"
 #include "game/flow/ReviveOffer.h"
 #include "game/flow/ScoreController.h"
@@ -45,6 +46,20 @@ void EndlessMode::Revive() {
   if (BrickZone* zone = BrickZone::Instance()) zone->MoveUpRevive();
 }
 
+// The board stops the game as won when it holds no bricks and has no level rows left; endless rows
+// never run out, so that is no end here: the game runs on and the next row comes.
+bool EndlessMode::ResumeAfterClear() {
+  GameController* controller = GameController::Instance();
+  if (!controller || controller->GameState() != GameController::State::Stop || !controller->isWin) return false;
+  controller->state = GameController::State::Run;
+  controller->isWin = false;
+  GameDirector::UnFreezeOperation();
+  return true;
+}
+
+// A clear while balls were out: the balls came home and the turn end goes on as usual.
+void EndlessMode::OnBallsFallDown(bool) { ResumeAfterClear(); }
+
 bool EndlessMode::CheckGameEnd(bool isReachBottom, bool& win) {
   win = false;
   return isReachBottom;
@@ -57,7 +72,8 @@ void EndlessMode::SaveRecord() {
   KVStorage::Flush();
 }
 
-void EndlessMode::GameOver(bool) {
+void EndlessMode::GameOver(bool win) {
+  if (win && ResumeAfterClear()) return;
   // Stored before any offer: a game abandoned at the revive offer keeps its record.
   SaveRecord();
   BrickZone* zone = BrickZone::Instance();

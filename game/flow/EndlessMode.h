@@ -23,7 +23,7 @@ class EndlessMode : public IGameModeRunner {
   LevelDataPtr LoadLevel() override;
   void OnStartNewGame() override {}
   void ShowGameStartDialog() override;
-  void OnBallsFallDown(bool) override {}
+  void OnBallsFallDown(bool isCleared) override;
   void OnScoreChanged(int) override {}
   bool IsBricksCanMoveDown() override { return true; }
   void OnBricksMoveDown(bool) override {}
@@ -36,6 +36,7 @@ class EndlessMode : public IGameModeRunner {
  private:
   void SaveRecord();
   static void ShowFinalDialog();
+  static bool ResumeAfterClear();
 
   LevelDataPtr levelData_;
   std::unique_ptr<EndlessBricksGenerator> bricksGenerator_;

@@ -4,6 +4,7 @@
 #include "game/flow/ChallengeManager.h"
 #include "game/flow/ChallengeMode.h"
 #include "game/flow/EndlessMode.h"
+#include "game/flow/EventDispatcherExtension.h"
 #include "game/flow/GameModeDispatcher.h"
 #include "game/flow/ScoreController.h"
 #include "game/meta/CurrencyManager.h"
@@ -211,6 +212,27 @@ TEST_F(ModeRunnerTest, EndlessBoardAndItsRows) {
   std::vector<int> rows = Rows();
   EXPECT_NE(std::count(rows.begin(), rows.end(), 13), 0);
   EXPECT_NE(std::count(rows.begin(), rows.end(), 12), 0);
+}
+
+// The board counts itself finished when its opening row is cleared; endless rows never run out, so
+// the game goes on: after a clear by the last ball, and after a clear while balls were still out.
+TEST_F(ModeRunnerTest, EndlessGoesOnWhenItsBoardIsCleared) {
+  controller().StartNewGame(GameMode::Endless, LevelType::None);
+  engine().RunFrames(1, kFrame);
+  for (BrickBase* b : zone().AllBricks()) b->OnDie();
+  EXPECT_EQ(controller().GameState(), GameController::State::Run);
+  EXPECT_FALSE(GameEndBanner::shown);
+
+  controller().StartNewGame(GameMode::Endless, LevelType::None);
+  engine().RunFrames(1, kFrame);
+  controller().GameEnd(true);  // what the board does with balls out
+  EventDispatcherExtension::DispatchEvent(Reg::EventDispatcher(), AppEventType::CHARACTER_BALLS_FALL_DOWN,
+                                          ECharacterState::WaitTurn);
+  EXPECT_EQ(controller().GameState(), GameController::State::Run);
+  EXPECT_EQ(zone().moveDownStep, 1);
+  EXPECT_FALSE(GameEndBanner::shown);
+  Shoot(0);
+  EXPECT_EQ(zone().moveDownStep, 2);
 }
 
 TEST_F(ModeRunnerTest, EndlessBestIsOnDiskBeforeTheOfferAndNeverLowered) {
