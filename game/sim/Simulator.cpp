@@ -291,6 +291,8 @@ int RunSimulator(const SimOptions& o, std::ostream& out, std::ostream& err) {
   end["event"] = "end";
   if (runComplete)
     end["result"] = "won";
+  else if (GameEndBanner::shown)
+    end["result"] = GameEndBanner::won ? "won" : "lost";  // a bonus level ends as won even when the board reached the cannon
   else
     end["result"] = controller.GameState() == GameController::State::Stop ? (controller.isWin ? "won" : "lost")
                                                                            : "unfinished";

@@ -70,4 +70,27 @@ done
 "$bin" sim --endless --data-dir "$e" --turns 0 >"$tmp/e3.out" 2>/dev/null || fail "damaged key-value file: run failed"
 b=$(field "$(tail -1 "$tmp/e3.out")" best)
 [ "$b" -eq "$best" ] || [ "$b" -eq 0 ] || fail "damaged key-value file gave best $b"
+# Without a level number the level type is worked out from the saved progress: level 11 is first its
+# bonus level ("BonusLevels/1"), which ends as won even when the board reaches the cannon; once it is
+# finished, level 11 is the main level. Level 15 is special.
+assets="$tmp/assets"
+mkdir -p "$assets/BonusLevels" "$assets/Levels"
+echo '{"width": 7, "ballNum": 1, "initBallColors": ["Red", "Red"],
+  "bricks": [{"type": 1, "x": 0, "y": 1, "life": 99, "brickColor": "Green"}]}' >"$assets/BonusLevels/1.json"
+cp "$assets/BonusLevels/1.json" "$assets/Levels/11.json"
+cp "$assets/BonusLevels/1.json" "$assets/Levels/15.json"
+b="$tmp/bonus"
+mkdir -p "$b"
+echo '{"current_max_level": {"int": 11}}' >"$b/preferences.json"
+"$bin" sim --main --data-dir "$b" --assets "$assets" --aim 0 >"$tmp/b1.out"
+start=$(head -1 "$tmp/b1.out")
+[ "$(field "$start" level)" -eq 11 ] && [ "$(field "$start" levelType)" = Bonus ] || fail "bonus start: $start"
+[ "$(field "$(tail -1 "$tmp/b1.out")" result)" = won ] || fail "bonus did not end as won: $(tail -1 "$tmp/b1.out")"
+"$bin" sim --main --data-dir "$b" --assets "$assets" --turns 0 >"$tmp/b2.out"
+start=$(head -1 "$tmp/b2.out")
+[ "$(field "$start" level)" -eq 11 ] && [ "$(field "$start" levelType)" = Main ] || fail "after the bonus: $start"
+echo '{"current_max_level": {"int": 15}}' >"$b/preferences.json"
+"$bin" sim --main --data-dir "$b" --assets "$assets" --turns 0 >"$tmp/b3.out"
+[ "$(field "$(head -1 "$tmp/b3.out")" levelType)" = Special ] || fail "level 15 not special"
+
 echo "sim progress ok"
