@@ -31,10 +31,6 @@ void ChallengeMode::OnStartNewGame() {
   ChallengeManager::Instance().BeginGame();
 }
 
-void ChallengeMode::ShowGameStartDialog() {
-  if (GameController* controller = GameController::Instance()) controller->BeginBattle();
-}
-
 void ChallengeMode::OnScoreChanged(int scoreAdded) { ChallengeManager::Instance().totalScore += scoreAdded; }
 
 bool ChallengeMode::CheckGameEnd(bool, bool& win) {

@@ -12,7 +12,8 @@ class ChallengeMode : public IGameModeRunner {
   void Refresh(LevelType) override {}
   LevelDataPtr LoadLevel() override;
   void OnStartNewGame() override;
-  void ShowGameStartDialog() override;
+  // Play starts at once, without a start dialog.
+  void ShowGameStartDialog() override {}
   void OnBallsFallDown(bool) override {}
   void OnScoreChanged(int scoreAdded) override;
   bool IsBricksCanMoveDown() override { return false; }

@@ -30,10 +30,6 @@ LevelDataPtr EndlessMode::LoadLevel() {
   return levelData_;
 }
 
-void EndlessMode::ShowGameStartDialog() {
-  if (GameController* controller = GameController::Instance()) controller->BeginBattle();
-}
-
 void EndlessMode::CreateNewRow() {
   BrickZone* zone = BrickZone::Instance();
   if (!zone || !bricksGenerator_ || !levelData_) return;

@@ -22,7 +22,8 @@ class EndlessMode : public IGameModeRunner {
   void Refresh(LevelType) override {}
   LevelDataPtr LoadLevel() override;
   void OnStartNewGame() override {}
-  void ShowGameStartDialog() override;
+  // Play starts at once, without a start dialog.
+  void ShowGameStartDialog() override {}
   void OnBallsFallDown(bool isCleared) override;
   void OnScoreChanged(int) override {}
   bool IsBricksCanMoveDown() override { return true; }
