@@ -1,6 +1,7 @@
 #include "tests/flow/SceneFixture.h"
 
 #include "game/board/BrickBase.h"
+#include "game/flow/BonusLevelManager.h"
 #include "game/flow/ChallengeManager.h"
 #include "game/flow/ChallengeMode.h"
 #include "game/flow/EndlessMode.h"
@@ -194,6 +195,29 @@ TEST_F(ModeRunnerTest, ClearedLevelSettlesAndTheBannerKeysReplayOrGoOn) {
   EXPECT_EQ(LevelManager::currentSelectLevel, 2);
   EXPECT_EQ(LevelManager::currentMaxLevel, 2);
   EXPECT_EQ(controller().GameState(), GameController::State::Run);
+}
+
+// Level 21 is first its bonus level, file "BonusLevels/2"; that cannot be lost (a refused revive ends
+// it as won), and once finished, level 21 is the main level "Levels/21".
+TEST_F(ModeRunnerTest, BonusBeforeLevel21IsPlayedOnceAndCannotBeLost) {
+  Overlay({{"BonusLevels/2", R"({"width": 9, "ballNum": 1, "initBallColors": ["Red", "Red"],
+             "bricks": [{"type": 1, "x": 0, "y": 1, "life": 99, "brickColor": "Green"}]})"},
+           {"Levels/21", R"({"width": 7, "ballNum": 1, "bricks": [{"type": 20, "x": 1, "y": 5, "life": 4}]})"}});
+  LevelManager::currentMaxLevel = 21;
+  LevelManager::SetSelectLevel(21);
+  controller().StartNewGame(GameMode::Main, LevelType::None);
+  ASSERT_TRUE(LevelManager::levelLoadError.empty()) << LevelManager::levelLoadError;
+  EXPECT_EQ(controller().levelData->width, 9);
+  EXPECT_EQ(controller().levelData->levelType, LevelType::Bonus);
+  Shoot(0);
+  RunSeconds(BrickZone::kGameOverDelay + 0.3f);
+  ASSERT_TRUE(GameEndBanner::shown);
+  EXPECT_TRUE(GameEndBanner::won);
+  EXPECT_TRUE(BonusLevelManager::Instance().IsFinishBonusLevel(21));
+  EXPECT_EQ(LevelManager::currentSelectLevel, 21);
+  controller().StartNewGame(GameMode::Main, LevelType::None);
+  EXPECT_EQ(controller().levelData->width, 7);
+  EXPECT_EQ(controller().levelData->levelType, LevelType::Main);
 }
 
 TEST_F(ModeRunnerTest, EndlessBoardAndItsRows) {
