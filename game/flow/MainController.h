@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "engine/core/Component.h"
+#include "game/flow/GameModeTypes.h"
 
 class AppEvent;
 class GameController;
@@ -22,6 +23,9 @@ class MainController : public eng::Component {
   void OnGoGame(AppEvent& evt);
   void OnGameRestart(AppEvent& evt);
   void OnBackHome(AppEvent& evt);
+  // The end banner's choices (keys R and N, and its buttons).
+  void PlayAgain();
+  void PlayNext();
 
  protected:
   void Start() override;
@@ -29,6 +33,7 @@ class MainController : public eng::Component {
   void OnDestroy() override;
 
  private:
+  GameModeInfo CurrentModeInfo() const;
   void StartFromEvent(AppEvent& evt);
   bool listening_ = false;
 };

@@ -4,7 +4,8 @@
 
 #include "engine/platform/Application.h"
 #include "game/flow/EventDispatcherExtension.h"
-#include "game/flow/LevelManager.h"
+#include "game/flow/GameModeTypes.h"
+#include "game/flow/SavedProgress.h"
 #include "game/flow/MainController.h"
 #include "game/flow/Reg.h"
 #include "game/framework/GameResources.h"
@@ -26,7 +27,7 @@ std::string GameLauncher::TakeAssetsOption(int& argc, char** argv) {
 
 void GameLauncher::Launch(eng::Application& app, const std::string& assetsOverlay) {
   GameResources::Text().SetOverlay(assetsOverlay);
-  LevelManager::Init();
+  SavedProgress::Load();
   GameScene scene = GameScene::Build(app.engine(), true);
   scene.mainController->onQuit = [&app] { app.Quit(); };
   app.onPause = [](bool paused) {

@@ -1,4 +1,5 @@
 #include "game/ui/GameHud.h"
+#include "game/flow/MainController.h"
 
 #include <algorithm>
 
@@ -132,14 +133,14 @@ GameHud* GameHud::Build(eng::GameObject* parent, GameController* controller, Mai
   hud->bannerHome_ = home->GetComponent<RectTransform>();
   eng::Button* retry = UiBuild::Button(banner->transform(), "Retry", {0.5f, 0}, {120, 60}, {0, 52},
                                        Palette::ButtonSecondary, 26);
-  retry->onClick = [] { Dispatch(AppEventType::RESTART_GAME); };
+  retry->onClick = [mainController] {
+    if (mainController) mainController->PlayAgain();
+  };
   hud->bannerRetry_ = retry->GetComponent<RectTransform>();
   hud->bannerNext_ = UiBuild::Button(banner->transform(), "Next", {0.5f, 0}, {120, 60}, {136, 52},
                                      Palette::ButtonPrimary, 26);
-  hud->bannerNext_->onClick = [] {
-    if (!GameEndBanner::shown || !GameEndBanner::won) return;
-    LevelManager::OnGameWin();
-    Dispatch(AppEventType::RESTART_GAME);
+  hud->bannerNext_->onClick = [mainController] {
+    if (mainController) mainController->PlayNext();
   };
   hud->banner_ = banner->gameObject();
   hud->banner_->SetActive(false);
