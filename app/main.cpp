@@ -1,15 +1,27 @@
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 #include <string>
+#include <vector>
 
-#include "app/DemoScene.h"
 #include "engine/platform/Application.h"
+#include "engine/storage/DataFolder.h"
+#include "game/scene/GameLauncher.h"
+#include "game/sim/Simulator.h"
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "sim") == 0) {
-    std::fprintf(stderr, "sim: not available yet\n");
-    return 2;
+    std::vector<std::string> args(argv + 2, argv + argc);
+    std::string error;
+    auto options = SimOptions::Parse(args, error);
+    if (!options) {
+      std::cerr << "brickball sim: " << error << "\n";
+      return 2;
+    }
+    return RunSimulator(*options, std::cout, std::cerr);
   }
+  eng::DataFolder::ApplyCommandLine(argc, argv);
+  std::string assets = GameLauncher::TakeAssetsOption(argc, argv);
   eng::AppOptions options;
   std::string error;
   if (!options.Parse(argc, argv, error)) {
@@ -18,6 +30,6 @@ int main(int argc, char** argv) {
   }
   eng::Application app(options);
   if (!app.Init()) return 1;
-  BuildDemoScene(app);
+  GameLauncher::Launch(app, assets);
   return app.Run();
 }

@@ -1,5 +1,8 @@
 #include "engine/physics/Collider2D.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/core/Engine.h"
 #include "engine/physics/CollisionWorld.h"
 
@@ -7,6 +10,11 @@ namespace eng {
 
 Collider2D::~Collider2D() {
   if (world_) world_->Unregister(this);
+}
+
+void Collider2D::MarkShapeDirty() {
+  if (!shapeDirty_ && world_) world_->dirty_.push_back(this);
+  shapeDirty_ = true;
 }
 
 void Collider2D::SetOffset(Vec2 o) {
@@ -22,13 +30,16 @@ Rect Collider2D::bounds() const {
   return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-bool Collider2D::OverlapPoint(Vec2 p) {
-  if (shapeDirty_ || !TransformUnchanged()) Rebuild();
-  return shape_.OverlapsCircle({p.x, p.y}, 0.0);
+bool Collider2D::OverlapPoint(Vec2 p) const {
+  if (!shapeDirty_ && TransformUnchanged()) return shape_.OverlapsCircle({p.x, p.y}, 0.0);
+  // Stale: a fresh shape, leaving the cached one for the world's next sync.
+  WorldShape now;
+  BuildShape(transform()->localToWorld(), now);
+  return now.OverlapsCircle({p.x, p.y}, 0.0);
 }
 
 void Collider2D::OnEnable() {
-  if (world_) return;
+  if (world_ || !Engine::Current()) return;
   Engine::Service<CollisionWorld>().Register(this);
 }
 
@@ -37,13 +48,21 @@ void Collider2D::OnDisable() {
 }
 
 bool Collider2D::TransformUnchanged() const {
-  const Transform* t = transform();
-  for (const Level& l : chain_) {
-    if (t != l.t || t->localPosition() != l.pos || t->localRotation() != l.rot || t->localScale() != l.scale)
-      return false;
-    t = t->parent();
+  // Walks the cached chain itself, so a re-parented object fails on the parent link.
+  const size_t n = chain_.size();
+  if (n == 0) return false;
+  // Bitwise, without branches per field: this runs for every collider on every query.
+  auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+  for (size_t i = 0; i < n; ++i) {
+    const Level& l = chain_[i];
+    const Transform* t = l.t;
+    const Vec3 p = t->localPosition(), s = t->localScale();
+    uint32_t diff = (bits(p.x) ^ bits(l.pos.x)) | (bits(p.y) ^ bits(l.pos.y)) | (bits(p.z) ^ bits(l.pos.z)) |
+                    (bits(s.x) ^ bits(l.scale.x)) | (bits(s.y) ^ bits(l.scale.y)) | (bits(s.z) ^ bits(l.scale.z)) |
+                    (bits(t->localRotation()) ^ bits(l.rot));
+    if (diff != 0 || t->parent() != (i + 1 < n ? chain_[i + 1].t : nullptr)) return false;
   }
-  return t == nullptr;
+  return true;
 }
 
 void Collider2D::Rebuild() {

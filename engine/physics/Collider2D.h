@@ -26,7 +26,7 @@ class Collider2D : public Component {
   // World bounds of the shape as of the last sync (empty rect when not registered).
   Rect bounds() const;
   // Whether the world point lies inside or on the shape (current transform).
-  bool OverlapPoint(Vec2 p);
+  bool OverlapPoint(Vec2 p) const;
 
  protected:
   void OnEnable() final;
@@ -34,7 +34,7 @@ class Collider2D : public Component {
   // Writes the shape in world space for the given local-to-world map.
   virtual void BuildShape(const Affine2& toWorld, WorldShape& out) const = 0;
   // Subclasses call this when a shape parameter changed.
-  void MarkShapeDirty() { shapeDirty_ = true; }
+  void MarkShapeDirty();
 
  private:
   friend class CollisionWorld;
@@ -52,7 +52,7 @@ class Collider2D : public Component {
   Vec2 offset_{};
   bool shapeDirty_ = true;
   WorldShape shape_;
-  std::vector<Level> chain_;
+  std::vector<Level> chain_;  // the object's transform, then its ancestors
   CollisionWorld* world_ = nullptr;
   int proxy_ = -1;
   int slot_ = -1;          // index in the world's list

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
 
 namespace eng {
@@ -67,7 +68,18 @@ struct OverlapCollector {
 };
 }  // namespace
 
+CollisionWorld::CollisionWorld() : engine_(Engine::Current()) {
+  if (!engine_) return;
+  for (Engine::Hook h : {Engine::Hook::FrameBegin, Engine::Hook::AfterFixedStep, Engine::Hook::AfterUpdate,
+                         Engine::Hook::AfterLateUpdate})
+    hooks_.push_back(engine_->AddHook(h, [this] {
+      if (!autoSyncTransforms) SyncTransforms();
+    }, -1000));
+}
+
 CollisionWorld::~CollisionWorld() {
+  if (engine_)
+    for (int id : hooks_) engine_->RemoveHook(id);
   for (Collider2D* c : colliders_) {
     c->world_ = nullptr;
     c->proxy_ = c->slot_ = -1;
@@ -86,6 +98,7 @@ void CollisionWorld::Register(Collider2D* c) {
 void CollisionWorld::Unregister(Collider2D* c) {
   if (c->world_ != this) return;
   if (c->proxy_ >= 0) tree_.DestroyProxy(c->proxy_);
+  std::erase(dirty_, c);
   Collider2D* last = colliders_.back();
   colliders_[c->slot_] = last;
   last->slot_ = c->slot_;
@@ -132,11 +145,25 @@ void CollisionWorld::ReserveCastRadius(float radius) {
 }
 
 void CollisionWorld::SyncTransforms() {
+  dirty_.clear();
   for (Collider2D* c : colliders_) {
     if (!c->shapeDirty_ && c->TransformUnchanged()) continue;
     c->Rebuild();
     UpdateBounds(c);
   }
+}
+
+void CollisionWorld::SyncIfAuto() {
+  if (autoSyncTransforms) {
+    SyncTransforms();
+    return;
+  }
+  for (Collider2D* c : dirty_)
+    if (c->shapeDirty_) {
+      c->Rebuild();
+      UpdateBounds(c);
+    }
+  dirty_.clear();
 }
 
 bool CollisionWorld::Accepts(const Collider2D* c, int layerMask) const {
@@ -156,7 +183,7 @@ void CollisionWorld::Cast(Vec2 origin, float radius, Vec2 direction, float dista
   double len = std::hypot(static_cast<double>(direction.x), static_cast<double>(direction.y));
   if (!(len > 0)) return;
   if (radius > margin_) ReserveCastRadius(radius);
-  SyncTransforms();
+  SyncIfAuto();
   if (!hasBounds_ || colliders_.empty()) return;
 
   CastCollector cc{this, layerMask, nearestOnly, {origin.x, origin.y}, {direction.x / len, direction.y / len},
@@ -199,7 +226,7 @@ std::optional<RaycastHit2D> CollisionWorld::CircleCast(Vec2 origin, float radius
 void CollisionWorld::OverlapCircleAll(Vec2 centre, float radius, int layerMask, std::vector<Collider2D*>& out) {
   out.clear();
   if (!Finite(centre) || !std::isfinite(radius) || radius < 0) return;
-  SyncTransforms();
+  SyncIfAuto();
   std::vector<Collider2D*> candidates;
   OverlapCollector oc{&tree_, &candidates};
   b2AABB box;

@@ -11,6 +11,7 @@
 namespace eng {
 
 class Collider2D;
+class Engine;
 
 // Every enabled collider of the running engine, in a Box2D dynamic tree whose boxes are grown by the
 // largest cast radius seen so far, so a circle cast is a ray cast in the broad phase; each candidate
@@ -21,8 +22,14 @@ class CollisionWorld {
   // Whether queries report trigger colliders. On by default: taps find touch-only objects, whose
   // colliders are triggers; the ball's cast drops triggers itself.
   bool queriesHitTriggers = true;
+  // Whether every query first checks each collider's transform (exact; about 7 ns per collider,
+  // roughly half the cost of a cast on a full board).
+  // When off, transforms are picked up at the start of each frame and after each fixed step,
+  // update and late update, and by SyncTransforms(); changes to a collider's own settings and
+  // enabling, disabling or destroying it still apply at once.
+  bool autoSyncTransforms = true;
 
-  CollisionWorld() = default;
+  CollisionWorld();
   ~CollisionWorld();
   CollisionWorld(const CollisionWorld&) = delete;
   CollisionWorld& operator=(const CollisionWorld&) = delete;
@@ -54,8 +61,13 @@ class CollisionWorld {
   void Cast(Vec2 origin, float radius, Vec2 direction, float distance, int layerMask, bool nearestOnly,
             std::vector<RaycastHit2D>& out);
 
+  void SyncIfAuto();
+
   b2DynamicTree tree_;
+  Engine* engine_ = nullptr;
+  std::vector<int> hooks_;
   std::vector<Collider2D*> colliders_;
+  std::vector<Collider2D*> dirty_;  // settings changed since registration or the last sync
   std::vector<RaycastHit2D> scratch_;
   float margin_ = 0.1f;  // a ball is 0.07 in radius
   uint64_t nextSerial_ = 1;

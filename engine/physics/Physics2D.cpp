@@ -9,6 +9,8 @@ namespace {
 CollisionWorld& World() { return Engine::Service<CollisionWorld>(); }
 }  // namespace
 
+CollisionWorld& Physics2D::world() { return World(); }
+
 std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vec2 origin, float radius, Vec2 direction, float distance,
                                                    int layerMask) {
   std::vector<RaycastHit2D> out;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/CollisionWorld.h"
 #include "engine/physics/RaycastHit2D.h"
 
 namespace eng {
@@ -34,8 +35,8 @@ class Physics2D {
  public:
   static constexpr int kAllLayers = -1;
 
-  // Every collider the circle touches along the way, nearest first (equal distances: older
-  // collider first).
+  // Every collider the circle touches along the way, nearest first (equal distances: the collider
+  // enabled first comes first).
   static std::vector<RaycastHit2D> CircleCastAll(Vec2 origin, float radius, Vec2 direction, float distance,
                                                  int layerMask = kAllLayers);
   // The nearest of those.
@@ -46,12 +47,15 @@ class Physics2D {
                                              int layerMask = kAllLayers);
   static std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance,
                                               int layerMask = kAllLayers);
-  // A collider whose shape contains the point (boundary included), the oldest when several do;
-  // nullptr when none.
+  // A collider whose shape contains the point (boundary included), the one enabled first when
+  // several do; nullptr when none.
   static Collider2D* OverlapPoint(Vec2 point, int layerMask = kAllLayers);
   static std::vector<Collider2D*> OverlapPointAll(Vec2 point, int layerMask = kAllLayers);
-  // Colliders the closed circle meets, oldest first.
+  // Colliders the closed circle meets, in the order they were enabled.
   static std::vector<Collider2D*> OverlapCircleAll(Vec2 centre, float radius, int layerMask = kAllLayers);
+
+  // The running engine's world, for its settings (queriesHitTriggers, autoSyncTransforms).
+  static CollisionWorld& world();
 };
 
 }  // namespace eng

@@ -15,20 +15,24 @@ void Drawable::OnDestroy() {
 }
 
 void DrawRegistry::Add(Drawable* d) {
-  if (std::find(list_.begin(), list_.end(), d) == list_.end()) list_.push_back(d);
+  if (d->registryIndex_ >= 0) return;
+  d->registryIndex_ = static_cast<int>(list_.size());
+  list_.push_back(d);
 }
 
+// Constant time, since pooled objects are enabled and disabled in bulk.
 void DrawRegistry::Remove(Drawable* d) {
-  auto it = std::find(list_.begin(), list_.end(), d);
-  if (it != list_.end()) {
-    *it = nullptr;
-    ++holes_;
-  }
+  int i = d->registryIndex_;
+  if (i < 0 || i >= static_cast<int>(list_.size()) || list_[i] != d) return;
+  list_[i] = nullptr;
+  d->registryIndex_ = -1;
+  ++holes_;
 }
 
 void DrawRegistry::Compact() {
   if (holes_ == 0) return;
   std::erase(list_, nullptr);
+  for (size_t k = 0; k < list_.size(); ++k) list_[k]->registryIndex_ = static_cast<int>(k);
   holes_ = 0;
 }
 

@@ -20,6 +20,10 @@ class Drawable : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+
+ private:
+  friend class DrawRegistry;
+  int registryIndex_ = -1;  // place in the registry's list, -1 when not listed
 };
 
 // The engine's list of enabled drawables (one per engine, made on first use).

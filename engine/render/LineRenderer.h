@@ -7,7 +7,7 @@
 namespace eng {
 
 // A polyline, solid or dotted. Dotted lines place a dot every dotSpacing units along the path with
-// alpha falling from alpheStart to alphaEnd, and an optional larger dot at every inner vertex.
+// alpha falling from alphaStart to alphaEnd, and an optional larger dot at every inner vertex.
 class LineRenderer : public Drawable {
  public:
   struct Dot {

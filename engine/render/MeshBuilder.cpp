@@ -5,7 +5,13 @@
 namespace eng {
 
 MeshBuilder::MeshBuilder(std::vector<Vertex>& vertices, std::vector<int>& indices, const Affine2& toScreen)
-    : v_(vertices), i_(indices), toScreen_(toScreen), base_(static_cast<int>(vertices.size())) {
+    : v_(vertices), i_(indices) {
+  Reset(toScreen);
+}
+
+void MeshBuilder::Reset(const Affine2& toScreen) {
+  toScreen_ = toScreen;
+  base_ = static_cast<int>(v_.size());
   pixelScale_ = std::sqrt(std::fabs(toScreen.a * toScreen.d - toScreen.b * toScreen.c));
   if (pixelScale_ < 1e-6f) pixelScale_ = 1e-6f;
 }
@@ -36,7 +42,9 @@ void MeshBuilder::ConvexPolygon(const std::vector<Vec2>& pts, const Fill& fill, 
   }
   // Half a pixel inside and half outside each edge, in local units.
   const float half = 0.5f / pixelScale_;
-  std::vector<int> inner(n), outer(n);
+  ring_.resize(2 * n);
+  int* inner = ring_.data();
+  int* outer = ring_.data() + n;
   for (size_t k = 0; k < n; ++k) {
     Vec2 prev = pts[(k + n - 1) % n], cur = pts[k], next = pts[(k + 1) % n];
     Vec2 e0 = (cur - prev).Normalized(), e1 = (next - cur).Normalized();
@@ -57,20 +65,39 @@ void MeshBuilder::ConvexPolygon(const std::vector<Vec2>& pts, const Fill& fill, 
 }
 
 std::vector<Vec2> MeshBuilder::RoundedOutline(const std::vector<Vec2>& corners, float radius, float ppu) {
-  const size_t n = corners.size();
-  if (radius <= 0 || n < 3) return corners;
   std::vector<Vec2> out;
+  RoundedOutline(corners, radius, ppu, out);
+  return out;
+}
+
+void MeshBuilder::RoundedOutline(const std::vector<Vec2>& corners, float radius, float ppu, std::vector<Vec2>& out) {
+  RoundedOutline(corners, nullptr, radius, ppu, out);
+}
+
+void MeshBuilder::RoundedOutline(const std::vector<Vec2>& corners, const float* radii, float radius, float ppu,
+                                 std::vector<Vec2>& out) {
+  const size_t n = corners.size();
+  out.clear();
+  if ((!radii && radius <= 0) || n < 3) {
+    out = corners;
+    return;
+  }
   for (size_t k = 0; k < n; ++k) {
+    const float cornerRadius = radii ? radii[k] : radius;
     Vec2 prev = corners[(k + n - 1) % n], cur = corners[k], next = corners[(k + 1) % n];
     Vec2 toPrev = prev - cur, toNext = next - cur;
     float lp = toPrev.Length(), ln = toNext.Length();
     if (lp < 1e-6f || ln < 1e-6f) continue;
+    if (cornerRadius <= 0) {
+      out.push_back(cur);
+      continue;
+    }
     Vec2 dp = toPrev / lp, dn = toNext / ln;
     float cosA = mathf::Clamp(Vec2::Dot(dp, dn), -0.9999f, 0.9999f);
     float angle = std::acos(cosA);  // interior angle
     float t = std::tan(angle * 0.5f);
     // A corner's tangent points may use at most half of each adjacent edge.
-    float r = std::min(radius, std::min(lp, ln) * 0.5f * t);
+    float r = std::min(cornerRadius, std::min(lp, ln) * 0.5f * t);
     float tangentLen = r / t;
     Vec2 bis = (dp + dn).Normalized();
     Vec2 centre = cur + bis * (r / std::sin(angle * 0.5f));
@@ -87,12 +114,18 @@ std::vector<Vec2> MeshBuilder::RoundedOutline(const std::vector<Vec2>& corners, 
       out.push_back(centre + Vec2{std::cos(a), std::sin(a)} * r);
     }
   }
-  return out;
 }
 
 void MeshBuilder::RoundedRect(Rect r, float radius, const Fill& fill) {
-  std::vector<Vec2> corners{{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}};
-  ConvexPolygon(RoundedOutline(corners, radius, pixelScale_), fill);
+  corners_.assign({{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}});
+  RoundedOutline(corners_, radius, pixelScale_, outline_);
+  ConvexPolygon(outline_, fill);
+}
+
+void MeshBuilder::RoundedRect(Rect r, const float (&radii)[4], const Fill& fill) {
+  corners_.assign({{r.x, r.y}, {r.xMax(), r.y}, {r.xMax(), r.yMax()}, {r.x, r.yMax()}});
+  RoundedOutline(corners_, radii, 0, pixelScale_, outline_);
+  ConvexPolygon(outline_, fill);
 }
 
 void MeshBuilder::Quad(Rect r, const Fill& fill) {
@@ -102,12 +135,16 @@ void MeshBuilder::Quad(Rect r, const Fill& fill) {
 void MeshBuilder::Circle(Vec2 centre, float radius, Color c) {
   float rPx = radius * pixelScale_;
   int segs = std::clamp(static_cast<int>(rPx * 1.2f), 10, 72);
-  std::vector<Vec2> pts(segs);
-  for (int s = 0; s < segs; ++s) {
-    float a = 2 * kPi * s / segs;
-    pts[s] = centre + Vec2{std::cos(a), std::sin(a)} * radius;
+  // Unit circles per segment count, computed once: balls are drawn by the hundred every frame.
+  static std::vector<Vec2> unit[73];
+  std::vector<Vec2>& table = unit[segs];
+  if (table.empty()) {
+    table.resize(segs);
+    for (int s = 0; s < segs; ++s) table[s] = Vec2::FromAngleDeg(360.0f * s / segs);
   }
-  ConvexPolygon(pts, Fill::Flat(c));
+  outline_.resize(segs);
+  for (int s = 0; s < segs; ++s) outline_[s] = centre + table[s] * radius;
+  ConvexPolygon(outline_, Fill::Flat(c));
 }
 
 void MeshBuilder::RightTriangle(Rect b, TriangleCorner corner, float radius, const Fill& fill) {
@@ -119,7 +156,8 @@ void MeshBuilder::RightTriangle(Rect b, TriangleCorner corner, float radius, con
     case TriangleCorner::TopRight: pts = {br, tr, tl}; break;
     case TriangleCorner::TopLeft: pts = {bl, tr, tl}; break;
   }
-  ConvexPolygon(RoundedOutline(pts, radius, pixelScale_), fill);
+  RoundedOutline(pts, radius, pixelScale_, outline_);
+  ConvexPolygon(outline_, fill);
 }
 
 void MeshBuilder::Segment(Vec2 a, Vec2 b, float width, Color c) {
@@ -129,12 +167,12 @@ void MeshBuilder::Segment(Vec2 a, Vec2 b, float width, Color c) {
   ConvexPolygon({a - n, b - n, b + n, a + n}, Fill::Flat(c));
 }
 
-void MeshBuilder::TexturedQuad(Rect r, Color c) {
+void MeshBuilder::TexturedQuad(Rect r, Color c, const TextureRef& t) {
   // Texture rows run top-down while local y runs up.
-  int v0 = Add({r.x, r.y}, c, {0, 1});
-  int v1 = Add({r.xMax(), r.y}, c, {1, 1});
-  int v2 = Add({r.xMax(), r.yMax()}, c, {1, 0});
-  int v3 = Add({r.x, r.yMax()}, c, {0, 0});
+  int v0 = Add({r.x, r.y}, c, {t.u0, t.v1});
+  int v1 = Add({r.xMax(), r.y}, c, {t.u1, t.v1});
+  int v2 = Add({r.xMax(), r.yMax()}, c, {t.u1, t.v0});
+  int v3 = Add({r.x, r.yMax()}, c, {t.u0, t.v0});
   i_.insert(i_.end(), {v0, v1, v2, v0, v2, v3});
 }
 

@@ -8,6 +8,8 @@
 
 namespace eng {
 
+Renderer::Renderer() : builder_(vertices_, indices_, Affine2{}) {}
+
 Renderer* Renderer::Install(Engine& engine, std::shared_ptr<Renderer> renderer) {
   Renderer* raw = engine.Set<Renderer>(std::move(renderer));
   Engine* e = &engine;
@@ -28,7 +30,6 @@ void Renderer::BeginFrame() {
   vertices_.clear();
   indices_.clear();
   items_.clear();
-  builder_.reset();
   itemOpen_ = false;
   sequence_ = 0;
 }
@@ -44,8 +45,8 @@ MeshBuilder& Renderer::BeginItem(int layer, int order, const Affine2& localToScr
   item.firstIndex = static_cast<int>(indices_.size());
   items_.push_back(item);
   itemOpen_ = true;
-  builder_ = std::make_unique<MeshBuilder>(vertices_, indices_, localToScreen);
-  return *builder_;
+  builder_.Reset(localToScreen);
+  return builder_;
 }
 
 void Renderer::CloseItem() {

@@ -42,6 +42,7 @@ class Renderer {
     int batches = 0;
   };
 
+  Renderer();
   virtual ~Renderer() = default;
 
   // Sets this renderer as the engine's Renderer service and draws every registered drawable in the
@@ -92,7 +93,7 @@ class Renderer {
   std::vector<DrawItem> items_, sorted_;
   std::vector<Vertex> batchVertices_;
   std::vector<int> batchIndices_;
-  std::unique_ptr<MeshBuilder> builder_;
+  MeshBuilder builder_;
   bool itemOpen_ = false;
   uint32_t sequence_ = 0;
   Stats stats_;

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <functional>
+#include <iterator>
+#include <vector>
 
 namespace eng {
 
@@ -20,14 +22,17 @@ size_t SdlRenderer::KeyHash::operator()(const TextKey& k) const {
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
-  if (!TTF_WasInit() && TTF_Init() != 0) std::fprintf(stderr, "text: %s\n", TTF_GetError());
+  if (TTF_Init() == 0) ttfStarted_ = true;  // counted by SDL_ttf: pairs with the TTF_Quit below
+  else std::fprintf(stderr, "text: %s\n", TTF_GetError());
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 SdlRenderer::~SdlRenderer() {
-  for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
+  for (auto& [key, t] : texts_)
+    if (t.ownTexture) SDL_DestroyTexture(static_cast<SDL_Texture*>(t.ref.handle));
+  for (AtlasPage& p : pages_) SDL_DestroyTexture(p.texture);
   for (auto& [key, f] : fonts_) TTF_CloseFont(f);
-  if (TTF_WasInit()) TTF_Quit();
+  if (ttfStarted_) TTF_Quit();
 }
 
 void SdlRenderer::SetFontPaths(std::string regular, std::string bold) {
@@ -51,37 +56,118 @@ TTF_Font* SdlRenderer::Font(bool bold, int px, int outline) {
   return f;
 }
 
+SDL_Surface* SdlRenderer::RenderString(const TextKey& key) {
+  TTF_Font* font = Font(key.bold, key.pixelSize, 0);
+  if (!font) return nullptr;
+  SDL_Surface* fill = TTF_RenderUTF8_Blended(font, key.text.c_str(), SDL_Color{255, 255, 255, 255});
+  if (!fill || key.outline <= 0) return fill;
+  TTF_Font* outlined = Font(key.bold, key.pixelSize, key.outline);
+  SDL_Surface* back = outlined ? TTF_RenderUTF8_Blended(outlined, key.text.c_str(), SDL_Color{16, 18, 38, 200}) : nullptr;
+  if (!back) return fill;
+  SDL_Rect at{key.outline, key.outline, fill->w, fill->h};
+  SDL_SetSurfaceBlendMode(fill, SDL_BLENDMODE_BLEND);
+  SDL_BlitSurface(fill, nullptr, back, &at);
+  SDL_FreeSurface(fill);
+  return back;
+}
+
+bool SdlRenderer::Allocate(AtlasPage& page, int w, int h, int& x, int& y) {
+  // Shelf packing: the first shelf tall enough (but not much taller) with room left.
+  for (Shelf& shelf : page.shelves) {
+    if (h <= shelf.height && h * 4 >= shelf.height * 3 && shelf.x + w <= kAtlasSize) {
+      x = shelf.x;
+      y = shelf.y;
+      shelf.x += w;
+      return true;
+    }
+  }
+  if (page.nextY + h > kAtlasSize || w > kAtlasSize) return false;
+  page.shelves.push_back({page.nextY, h, w});
+  x = 0;
+  y = page.nextY;
+  page.nextY += h;
+  return true;
+}
+
+bool SdlRenderer::PlaceInAtlas(SDL_Surface* surface, TextureRef& out) {
+  const int pad = 1;  // a clear border so filtering never reads a neighbour
+  const int w = surface->w + 2 * pad, h = surface->h + 2 * pad;
+  if (w > kAtlasSize / 2 || h > kAtlasSize / 4) return false;
+  int x = 0, y = 0;
+  AtlasPage* page = nullptr;
+  for (AtlasPage& p : pages_)
+    if (Allocate(p, w, h, x, y)) {
+      page = &p;
+      break;
+    }
+  if (!page) {
+    if (static_cast<int>(pages_.size()) >= kMaxAtlasPages) {
+      atlasFull_ = true;
+      return false;
+    }
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kAtlasSize, kAtlasSize);
+    if (!tex) return false;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    std::vector<uint32_t> clear(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
+    SDL_UpdateTexture(tex, nullptr, clear.data(), kAtlasSize * 4);
+    pages_.push_back({tex, {}, 0});
+    page = &pages_.back();
+    if (!Allocate(*page, w, h, x, y)) return false;
+  }
+  SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                          ? surface
+                          : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return false;
+  SDL_Rect dst{x + pad, y + pad, argb->w, argb->h};
+  SDL_UpdateTexture(page->texture, &dst, argb->pixels, argb->pitch);
+  if (argb != surface) SDL_FreeSurface(argb);
+  const float inv = 1.0f / kAtlasSize;
+  out.handle = page->texture;
+  out.width = surface->w;
+  out.height = surface->h;
+  out.u0 = dst.x * inv;
+  out.v0 = dst.y * inv;
+  out.u1 = (dst.x + dst.w) * inv;
+  out.v1 = (dst.y + dst.h) * inv;
+  return true;
+}
+
+void SdlRenderer::WipeAtlas() {
+  for (auto it = texts_.begin(); it != texts_.end();)
+    it = it->second.ownTexture ? std::next(it) : texts_.erase(it);
+  std::vector<uint32_t> clear(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
+  for (AtlasPage& p : pages_) {
+    SDL_UpdateTexture(p.texture, nullptr, clear.data(), kAtlasSize * 4);
+    p.shelves.clear();
+    p.nextY = 0;
+  }
+  atlasFull_ = false;
+}
+
 TextureRef SdlRenderer::GetText(const TextKey& key) {
   if (key.text.empty() || key.pixelSize <= 0) return {};
   auto it = texts_.find(key);
   if (it != texts_.end()) {
     it->second.lastFrame = frame_;
-    return {it->second.texture, it->second.width, it->second.height};
+    return it->second.ref;
   }
-  TTF_Font* font = Font(key.bold, key.pixelSize, 0);
-  if (!font) return {};
-  SDL_Surface* fill = TTF_RenderUTF8_Blended(font, key.text.c_str(), SDL_Color{255, 255, 255, 255});
-  if (!fill) return {};
-  SDL_Surface* result = fill;
-  if (key.outline > 0) {
-    if (TTF_Font* outlined = Font(key.bold, key.pixelSize, key.outline)) {
-      SDL_Surface* back = TTF_RenderUTF8_Blended(outlined, key.text.c_str(), SDL_Color{16, 18, 38, 200});
-      if (back) {
-        SDL_Rect at{key.outline, key.outline, fill->w, fill->h};
-        SDL_SetSurfaceBlendMode(fill, SDL_BLENDMODE_BLEND);
-        SDL_BlitSurface(fill, nullptr, back, &at);
-        SDL_FreeSurface(fill);
-        result = back;
-      }
+  SDL_Surface* surface = RenderString(key);
+  if (!surface) return {};
+  CachedText cached;
+  cached.lastFrame = frame_;
+  if (!PlaceInAtlas(surface, cached.ref)) {
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (!tex) {
+      SDL_FreeSurface(surface);
+      return {};
     }
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    cached.ref = {tex, surface->w, surface->h};
+    cached.ownTexture = true;
   }
-  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, result);
-  CachedText cached{tex, result->w, result->h, frame_};
-  SDL_FreeSurface(result);
-  if (!tex) return {};
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_FreeSurface(surface);
   texts_.emplace(key, cached);
-  return {tex, cached.width, cached.height};
+  return cached.ref;
 }
 
 void SdlRenderer::Clear(Color c) {
@@ -99,12 +185,14 @@ void SdlRenderer::OnFrameEnd() {
   ++frame_;
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (frame_ - it->second.lastFrame > kTextKeepFrames) {
-      SDL_DestroyTexture(it->second.texture);
+      if (it->second.ownTexture) SDL_DestroyTexture(static_cast<SDL_Texture*>(it->second.ref.handle));
       it = texts_.erase(it);
     } else {
       ++it;
     }
   }
+  // Atlas space is only reclaimed all at once, between frames, so no drawn item loses its pixels.
+  if (atlasFull_) WipeAtlas();
 }
 
 void SdlRenderer::Present() { SDL_RenderPresent(renderer_); }

@@ -14,7 +14,12 @@ void SpriteRenderer::Draw(Renderer& renderer) {
             r.yMax()};
   switch (shape) {
     case SpriteShape::Quad: mb.Quad(r, fill); break;
-    case SpriteShape::RoundedRect: mb.RoundedRect(r, cornerRadius, fill); break;
+    case SpriteShape::RoundedRect: {
+      float radii[4];
+      for (int k = 0; k < 4; ++k) radii[k] = cornerRadii[k] < 0 ? cornerRadius : cornerRadii[k];
+      mb.RoundedRect(r, radii, fill);
+      break;
+    }
     case SpriteShape::Circle: mb.Circle(offset, size.x * 0.5f, color); break;
     case SpriteShape::Triangle: mb.RightTriangle(r, corner, cornerRadius, fill); break;
   }

@@ -15,6 +15,9 @@ class SpriteRenderer : public Drawable {
   Vec2 size{1, 1};         // world units before the object's scale; a circle's diameter is size.x
   Vec2 offset{0, 0};       // local centre
   float cornerRadius = 0;  // rounded rect and triangle corners
+  // Rounded rect only: bottom-left, bottom-right, top-right, top-left; a negative entry takes
+  // cornerRadius (a zombie's body rounds only its top corners).
+  float cornerRadii[4] = {-1, -1, -1, -1};
   TriangleCorner corner = TriangleCorner::BottomLeft;
   Color color = Color::White();
   float topLighten = 0;    // 0.1: the top edge is 10 % closer to white than the bottom

@@ -26,6 +26,9 @@ class TextRenderer : public Drawable {
 
   void Draw(Renderer& renderer) override;
 
+  // Width in world units the string takes at this height on the current camera.
+  static float MeasureWidth(Renderer& renderer, const std::string& text, float height, bool bold, bool outline = false);
+
   // Draws one string through `toScreen`: `at` is the anchor in local units, `height` the font size
   // in local units. Returns the local width drawn.
   static float DrawString(Renderer& renderer, int layer, int order, const Affine2& toScreen, Vec2 at,

@@ -17,10 +17,12 @@ inline Vertex MakeVertex(Vec2 p, Color c, Vec2 uv = {0, 0}) {
   return {p.x, p.y, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a), uv.x, uv.y};
 }
 
-// A texture owned by the renderer backend (null handle: untextured).
+// A texture (or a region of an atlas page) owned by the renderer backend; null handle: untextured.
+// width and height are the region's size in pixels, u0…v1 its texture coordinates.
 struct TextureRef {
   void* handle = nullptr;
   int width = 0, height = 0;
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
 };
 
 }  // namespace eng

@@ -43,26 +43,55 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-}  // namespace
-
-bool AtomicFile::Write(const std::string& path, std::string_view bytes) {
+// Writes and syncs a temporary file next to `path`; its name, or "" on failure (nothing left behind).
+std::string WriteTemp(const std::string& path, std::string_view bytes) {
   std::string tmp = path + ".tmp-XXXXXX";
   int fd = ::mkstemp(tmp.data());
   if (fd < 0) {
     std::fprintf(stderr, "warning: cannot save %s: %s\n", path.c_str(), std::strerror(errno));
-    return false;
+    return "";
   }
   ::fchmod(fd, 0644);
   bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
   int err = errno;
   ok = (::close(fd) == 0) && ok;
-  if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) {
-    err = errno;
-    ok = false;
-  }
   if (!ok) {
     std::fprintf(stderr, "warning: cannot save %s: %s\n", path.c_str(), std::strerror(err));
     ::unlink(tmp.c_str());
+    return "";
+  }
+  return tmp;
+}
+
+bool RenameOver(const std::string& from, const std::string& to, const std::string& saving) {
+  if (::rename(from.c_str(), to.c_str()) == 0) return true;
+  std::fprintf(stderr, "warning: cannot save %s: %s\n", saving.c_str(), std::strerror(errno));
+  return false;
+}
+
+}  // namespace
+
+bool AtomicFile::Write(const std::string& path, std::string_view bytes) {
+  std::string tmp = WriteTemp(path, bytes);
+  if (tmp.empty()) return false;
+  if (!RenameOver(tmp, path, path)) {
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  SyncFolder(path);
+  return true;
+}
+
+bool AtomicFile::WriteKeepingBackup(const std::string& path, std::string_view bytes) {
+  std::string tmp = WriteTemp(path, bytes);
+  if (tmp.empty()) return false;
+  if (Exists(path) && !RenameOver(path, BackupPathOf(path), path)) {
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  if (!RenameOver(tmp, path, path)) {
+    ::unlink(tmp.c_str());
+    SyncFolder(path);
     return false;
   }
   SyncFolder(path);

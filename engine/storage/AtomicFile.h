@@ -12,6 +12,10 @@ class AtomicFile {
   // folder, so a crash leaves either the old or the new file, never a torn one. False (with a warning on
   // stderr) on any failure; the old file is then untouched.
   static bool Write(const std::string& path, std::string_view bytes);
+  // Write that keeps the file it replaces as BackupPathOf(path), so a file damaged later (a bad disk, a
+  // hand edit) still has the save before it. A crash between the two renames leaves only the backup.
+  static bool WriteKeepingBackup(const std::string& path, std::string_view bytes);
+  static std::string BackupPathOf(const std::string& path) { return path + ".bak"; }
   // The whole file, or nullopt when it does not exist or cannot be read.
   static std::optional<std::string> Read(const std::string& path);
   static bool Exists(const std::string& path);

@@ -93,25 +93,17 @@ bool Preferences::Save() {
     std::fprintf(stderr, "warning: not saving over the unreadable %s\n", path_.c_str());
     return false;
   }
-  if (!AtomicFile::Write(path_, ToText())) return false;
+  if (!AtomicFile::WriteKeepingBackup(path_, ToText())) return false;
   dirty_ = false;
   return true;
 }
 
-void Preferences::Load() {
+// Fills values_ from file text; nullopt when the text is not a preferences file at all, else the
+// number of entries that had to be dropped.
+std::optional<int> Preferences::Parse(const std::string& text) {
   values_.clear();
-  dirty_ = false;
-  auto text = AtomicFile::Read(path_);
-  if (!text) {
-    if (AtomicFile::Exists(path_) && AtomicFile::MoveAside(path_, "cannot read it").empty()) keepOffDisk_ = true;
-    return;
-  }
-  nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
-  if (root.is_discarded() || !root.is_object()) {
-    // When the damaged file cannot be moved, no save may overwrite it.
-    if (AtomicFile::MoveAside(path_, "not a preferences file").empty()) keepOffDisk_ = true;
-    return;
-  }
+  nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+  if (root.is_discarded() || !root.is_object()) return std::nullopt;
   int skipped = 0;
   for (const auto& [key, entry] : root.items()) {
     std::optional<Value> value;
@@ -128,15 +120,46 @@ void Preferences::Load() {
     if (value) values_[key] = std::move(*value);
     else ++skipped;
   }
-  if (skipped > 0) {
-    // Keep the damaged original aside and put what could be read back on disk at once.
-    if (AtomicFile::MoveAside(path_, std::to_string(skipped) + " unreadable entries").empty()) {
+  return skipped;
+}
+
+void Preferences::Load() {
+  values_.clear();
+  dirty_ = false;
+  if (auto text = AtomicFile::Read(path_)) {
+    std::optional<int> skipped = Parse(*text);
+    if (skipped && *skipped == 0) return;
+    // When the damaged file cannot be moved, no save may overwrite it.
+    std::string why = skipped ? std::to_string(*skipped) + " unreadable entries" : "not a preferences file";
+    if (AtomicFile::MoveAside(path_, why).empty()) {
+      keepOffDisk_ = true;
+      if (!skipped) values_.clear();
+      return;
+    }
+    if (skipped) {
+      // What could be read is newer than the backup: put it straight back on disk.
+      dirty_ = true;
+      Save();
+      return;
+    }
+  } else if (AtomicFile::Exists(path_)) {
+    if (AtomicFile::MoveAside(path_, "cannot read it").empty()) {
       keepOffDisk_ = true;
       return;
     }
-    dirty_ = true;
-    Save();
   }
+  // No usable file: fall back to the save before it (also what a crash between the renames leaves).
+  const std::string backup = AtomicFile::BackupPathOf(path_);
+  auto old = AtomicFile::Read(backup);
+  if (!old) return;
+  if (!Parse(*old)) {
+    values_.clear();
+    AtomicFile::MoveAside(backup, "not a preferences file");
+    return;
+  }
+  std::fprintf(stderr, "warning: %s was missing or damaged; using the save before it\n", path_.c_str());
+  dirty_ = true;
+  Save();
 }
 
 }  // namespace eng

@@ -8,7 +8,8 @@ namespace eng {
 
 // The engine's typed key-value preferences (int, float, string per key), kept in memory and written
 // atomically to one file in the data folder on Save(). A key holds one type; reading it as another type
-// gives the caller's default. An unreadable file is moved aside and the store starts empty.
+// gives the caller's default. Every save keeps the one before it as a backup; an unreadable file is moved
+// aside and the store loads that backup, or starts empty when there is none.
 class Preferences {
  public:
   static constexpr const char* kFileName = "preferences.json";
@@ -40,6 +41,7 @@ class Preferences {
  private:
   using Value = std::variant<int, float, std::string>;
   void Load();
+  std::optional<int> Parse(const std::string& text);
   std::string ToText() const;
 
   std::string path_;

@@ -33,9 +33,10 @@ void Button::Update() {
   if (!in || !interactable_) return;
   if (in->PointerDown() && HitByPointer()) pressed_ = true;
   if (pressed_ && in->PointerUp()) {
-    bool inside = HitByPointer();
+    // Unsquash first: the press animation must not shrink the area that takes the release.
     pressed_ = false;
     ApplyLook();
+    bool inside = HitByPointer();
     if (inside && onClick) onClick();  // may destroy or disable this button
     return;
   }
@@ -45,8 +46,7 @@ void Button::Update() {
 
 void Button::ApplyLook() {
   if (auto* rt = GetComponent<RectTransform>()) rt->scale = pressed_ ? pressedScale : 1.0f;
-  for (auto& c : gameObject()->components())
-    if (auto* g = dynamic_cast<Graphic*>(c.get())) g->dimmed = !interactable_;
+  for (Graphic* g : gameObject()->GetComponentsInChildren<Graphic>(true)) g->dimmed = !interactable_;
 }
 
 }  // namespace eng

@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
@@ -20,8 +22,10 @@ void Collect(GameObject* go, std::vector<Graphic*>& out) {
 }  // namespace
 
 float Canvas::scaleFactor() const {
-  float h = referenceHeight > 1 ? referenceHeight : 1;
-  return ScreenPixels().y / h;
+  Vec2 px = ScreenPixels();
+  float s = px.y / (referenceHeight > 1 ? referenceHeight : 1);
+  if (referenceWidth > 1) s = std::min(s, px.x / referenceWidth);
+  return s > 1e-4f ? s : 1e-4f;
 }
 
 Vec2 Canvas::size() const { return ScreenPixels() / scaleFactor(); }

@@ -10,12 +10,14 @@ namespace eng {
 class Graphic;
 
 // Root of a screen-space UI. Canvas units follow the window height: the canvas is referenceHeight
-// units high whatever the window, so text and buttons keep their proportion on any screen. Canvases
-// draw above the world, ordered by sortingOrder; inside one, elements draw in hierarchy order.
+// units high, so text and buttons keep their proportion on any screen; only a window narrower than
+// the reference shape scales by its width instead, so a layout made for referenceWidth still fits.
+// Canvases draw above the world, ordered by sortingOrder; inside one, elements draw in hierarchy order.
 class Canvas : public Drawable {
  public:
   static constexpr int kSortingLayer = 1 << 20;
   float referenceHeight = 960;
+  float referenceWidth = 540;  // 0: follow the height only
 
   Canvas() { sortingLayer = kSortingLayer; }
 

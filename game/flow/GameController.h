@@ -1,23 +1,27 @@
 #pragma once
-#include "engine/core/Component.h"
+#include "game/framework/MonoSingleton.h"
 #include "game/flow/GameModeTypes.h"
 
 class Character;
 class BrickZone;
-struct AppEvent;
+class BallSpeedAccelerator;
+class IColorBoard;
+class AppEvent;
 
 // Owns the game in progress: set-up, the turn end, the game end. One per game scene.
-class GameController : public eng::Component {
+class GameController : public MonoSingleton<GameController> {
  public:
   enum class State : int { Run = 0, Pause = 1, Stop = 2 };
 
-  static GameController* Instance() { return instance_; }
-
   Character* character = nullptr;
   BrickZone* brickZone = nullptr;
+  BallSpeedAccelerator* ballSpeedAccelerator = nullptr;
+  // How the colour session reads the board.
+  const IColorBoard* colorBoard = nullptr;
   State state = State::Run;
   bool isWin = false;
   LevelDataPtr levelData;
+  bool warningShown = false;  // the danger warning over the bottom rows
 
   State GameState() const { return state; }
   GameMode CurrentGameMode() const;
@@ -39,15 +43,10 @@ class GameController : public eng::Component {
   void GuideCompleteStartGame();
 
   // Turn-end listener at priority -100: runs after every other listener of the kind.
-  void HitBall(const AppEvent& evt);
-  void BallsFallDown(const AppEvent& evt);
+  void HitBall(AppEvent& evt);
+  void BallsFallDown(AppEvent& evt);
 
  protected:
-  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnDestroy() override;
-
- private:
-  static inline GameController* instance_ = nullptr;
 };

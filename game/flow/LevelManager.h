@@ -12,10 +12,14 @@ class LevelManager {
   static inline int currentMaxLevel = 1;
   static inline int currentSelectLevel = 1;
   static inline LevelDataPtr currentLevelData;
+  // Why the last level could not be loaded; empty when it loaded.
+  static inline std::string levelLoadError;
 
   static void Init();
   static void SetSelectLevel(int level);
   // The runner's level, or a refused/absent level replaced by an empty one.
   static LevelDataPtr LoadLevelData();
   static bool IsFirstPass(int level) { return level >= currentMaxLevel; }
+  // A won level moves the selection on (never beyond the last level) and unlocks it.
+  static void OnGameWin();
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-struct AppEvent;
+class AppEvent;
 
 // Score of the game in progress, the turn's chain of kills, the level's target score and the coins of
 // this game.
@@ -21,7 +21,7 @@ class ScoreController {
   int GetCurrentBrickScore() const { return combCount * 10; }
   int GetStarCount() const;
   void CalculationMaxScore();
-  void OnBallsRecycled(const AppEvent& evt);
+  void OnBallsRecycled(AppEvent& evt);
 
  private:
   ScoreController();

@@ -57,7 +57,7 @@ void ExpectNear(Vec2 a, Vec2 b, const std::string& what) {
 struct CastCase {
   const char* name;
   int shape;  // 0 unit box, 1 right triangle, 2 circle of radius 0.5, 3 box turned 45, 4 box scaled (2, 0.5),
-             // 5 box turned 30
+             // 5 box turned 30, 6 circle scaled (2, 3), 7 triangle mirrored by scale (-1, 1)
   Vec2 origin, dir;
   float radius;
   bool hit;
@@ -110,6 +110,9 @@ const CastCase kCases[] = {
     {"graze along a turned face", 5, Vec2{-0.5f, c30} * 0.6f - Vec2{c30, 0.5f} * 2, {c30, 0.5f}, kR, false, 0, {}, {}},
     {"graze along a turned face, other way", 5, Vec2{-0.5f, c30} * 0.6f + Vec2{c30, 0.5f} * 2, {-c30, -0.5f}, kR,
      false, 0, {}, {}},
+    {"circle scaled unevenly takes the larger scale", 6, {-3, 0}, {1, 0}, kR, true, 1.4f, {-1.5f, 0}, {-1, 0}},
+    {"mirrored triangle's hypotenuse", 7, {-2, 2}, {1, -1}, kR, true, 1.5f * kS2 - kR, {-0.5f, 0.5f},
+     {-1 / kS2, 1 / kS2}},
     {"scaled box: side", 4, {-3, 0}, {1, 0}, kR, true, 1.9f, {-1, 0}, {-1, 0}},
     {"scaled box: top", 4, {0.9f, 2}, {0, -1}, kR, true, 1.65f, {0.9f, 0.25f}, {0, 1}},
 };
@@ -125,6 +128,14 @@ TEST_F(PhysicsTest, CastTable) {
       case 3: go = Box({0, 0}, {1, 1}, 45); break;
       case 4: go = Box({0, 0}, {1, 1}, 0, {2, 0.5f}); break;
       case 5: go = Box({0, 0}, {1, 1}, 30); break;
+      case 6:
+        go = Circle({0, 0}, 0.5f);
+        go->transform()->SetLocalScale({2, 3, 1});
+        break;
+      case 7:
+        go = Triangle({0, 0});
+        go->transform()->SetLocalScale({-1, 1, 1});
+        break;
     }
     auto hit = Physics2D::CircleCast(c.origin, c.radius, c.dir, 10.f);
     ASSERT_EQ(hit.has_value(), c.hit);
@@ -260,6 +271,33 @@ TEST_F(PhysicsTest, CollidersFollowTheirTransformAndParameters) {
   EXPECT_FALSE(Physics2D::CircleCast({1, -5}, kR, {0, 1}, 100));
   EXPECT_TRUE(Physics2D::CircleCast({50, 40}, kR, {0, 1}, 100));
   EXPECT_NEAR(box->bounds().center().x, 50, 1e-4f);
+  // Asking the collider itself about a moved transform must not leave the world's copy behind.
+  go->transform()->SetPosition({60, 50, 0});
+  EXPECT_TRUE(box->OverlapPoint({60, 50.5f}));
+  EXPECT_TRUE(Physics2D::CircleCast({60, 40}, kR, {0, 1}, 100));
+}
+
+TEST_F(PhysicsTest, WithoutAutoSyncTransformsAreReadAtPhaseBoundaries) {
+  auto& world = Engine::Service<CollisionWorld>();
+  world.autoSyncTransforms = false;
+  GameObject* go = Box({1, 0}, {0.5f, 0.5f});
+  auto* box = go->GetComponent<BoxCollider2D>();
+  auto dist = [] {
+    auto h = Physics2D::CircleCast({0, 0}, kR, {1, 0}, 100);
+    return h ? h->distance : -1.f;
+  };
+  EXPECT_NEAR(dist(), 0.65f, kTol);  // a new collider is there at once
+  go->transform()->SetPosition({2, 0, 0});
+  EXPECT_NEAR(dist(), 0.65f, kTol);  // stale until the next phase
+  engine.Frame(0.02f);
+  EXPECT_NEAR(dist(), 1.65f, kTol);
+  go->transform()->SetPosition({3, 0, 0});
+  world.SyncTransforms();
+  EXPECT_NEAR(dist(), 2.65f, kTol);
+  box->SetSize({1, 1});  // the collider's own settings apply at once
+  EXPECT_NEAR(dist(), 2.4f, kTol);
+  box->SetEnabled(false);
+  EXPECT_LT(dist(), 0);
 }
 
 TEST_F(PhysicsTest, DisabledInactiveAndDestroyedCollidersAreGone) {

@@ -1,0 +1,8 @@
+#pragma once
+#include "game/board/BigBrickBase.h"
+
+// The one concrete big brick (Big1).
+class BigBrick1 : public BigBrickBase {
+ public:
+  void ApplyLook() override;
+};

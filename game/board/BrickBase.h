@@ -1,0 +1,142 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/board/BoardDeps.h"
+#include "game/board/BrickFactions.h"
+#include "game/board/BrickStateAction.h"
+#include "game/board/CellPos.h"
+#include "game/board/EState.h"
+#include "game/board/IInjured.h"
+
+class BrickAnim;
+class BrickRender;
+class BrickZone;
+class Character;
+class IBoardGame;
+
+// Every brick on the board: its cell, size, kind, colour and life; whether a hit counts; the death
+// sequence; the step down with its tween; timed states (frozen, asleep); snapshots.
+class BrickBase : public eng::Component, public IInjured {
+ public:
+  using EState = ::EState;
+  static constexpr float kMoveDownTime = 0.6f;
+
+  // A brick's snapshot: the whole entry it was made from (kind, colour, extension, sub-entry), its
+  // cell and its life.
+  struct Memento {
+    virtual ~Memento() = default;
+    BrickData data;
+    int type = -1;
+    int x = 0, y = 0, life = 0;
+    // The entry to make this brick again from.
+    BrickData GetBasicData() const;
+  };
+
+  BrickAnim* anim = nullptr;
+  eng::TextRenderer* lifeText = nullptr;
+  BrickRender* brickRender = nullptr;
+  bool mustDie = true;
+  static inline int idIndex = 0;
+  int id = 0;
+  BrickType Type = BrickType::None;
+  int SizeX = 1, SizeY = 1;
+  EState state = EState::Idle;
+  int life = 5;
+  int posX = 0, posY = 0;
+  BrickData data;
+  std::optional<InjureResult> _injureResult;
+  int fullLife = 5;
+  eng::Collider2D* enableCollider = nullptr;
+  Character* character = nullptr;
+  bool isMoving = false;
+  std::vector<std::unique_ptr<BrickStateAction>> stateActions;
+  // The board that made this brick, and the pool name it goes back to.
+  BrickZone* zone = nullptr;
+  std::string templateName;
+  bool inPool = false;
+
+  // --- overridable behaviour ---
+  virtual BrickFactions Factions() const { return BrickFactions::Brick; }
+  virtual bool CanJump() const { return false; }
+  virtual void Dispose();
+  virtual void Recycle();
+  virtual void DisableEvent() {}
+  virtual bool CanBeAttack(const DamageInfo& info) { return true; }
+  virtual bool CanBeAttack();
+  virtual void SetupCharacter(Character* c) { character = c; }
+  virtual void InitInfo(const BrickData& info);
+  virtual void PlayBornAnim();
+  std::optional<InjureResult> Injured(const DamageInfo& info) override;
+  virtual void ShowInjuredEffect(const DamageInfo& info);
+  virtual void OnDie();
+  virtual void AfterDie();
+  virtual void ShowDieEffect(eng::Vec3 position, float scale);
+  virtual void PlayDieAnimation();
+  virtual bool CanMoveDown();
+  virtual void MoveDown(CellPos nextStepPosition, std::function<void()> onComplete);
+  virtual eng::Vec3 GetMoveDownPosition();
+  virtual void AfterMoveDown() {}
+  virtual void ChangeUI();
+  virtual std::shared_ptr<Memento> CreateMemento();
+  virtual void ReturnMemento(const Memento& memento);
+  virtual void AppendStateAction(std::unique_ptr<BrickStateAction> action);
+  virtual void SetSortLayer(int layer);
+  virtual bool TryMoveToNextStep(BrickZone& brickZone, CellPos& position, bool isUp);
+  virtual int GetMoveStep() { return 1; }
+  virtual int GetMoveUpStep();
+  virtual void OnBallsDown(AppEvent& evt) {}
+  // Builds the shapes of the look (once per object) and recolours them for the current entry.
+  virtual void BuildLook();
+  virtual void ApplyLook();
+
+  // --- fixed behaviour ---
+  eng::TextRenderer* LifeText() const { return lifeText; }
+  bool Valid() const { return valid_; }
+  void SetValid(bool v) { valid_ = v; }
+  EState State() const { return state; }
+  bool InjureResultDefault() const { return _injureResult && _injureResult->continueMove; }
+  bool HasModeSpace() const { return data.sizeX > 1 || data.sizeY > 1; }
+  BrickColor Color() const { return data.brickColor; }
+  const std::vector<CellPos>& AssociatedBricks() const { return associated_; }
+  std::vector<CellPos>& AssociatedBricksMut() { return associated_; }
+  bool AttackMatched(const BallBase* ball) const;
+  bool AttackMatched(BrickColor ballColor) const;
+  void SetDieStatus();
+  void HandleCollider();
+  void ApplyDieUI();
+  void ApplyDieUIImmediate();
+  void UnAttacked();
+  void Activation();
+  void Cure(int blood);
+  void Shake();
+  void TranslateState(EState s) { state = s; }
+  void UpdateActions();
+  void ClearAllAction();
+  void AutoSetSortLayer();
+  void MoveDownComplete();
+  void SetLifeTextVisible(bool on);
+  bool LifeTextVisible() const;
+  // Points the last death was worth (shown floating up).
+  int lastScore = 0;
+  IBoardGame& Game() const;
+  // The object the body shapes sit on.
+  eng::GameObject* Body() const;
+  eng::SpriteRenderer* bodyShape = nullptr;
+  // Stops (or completes) every tween on this brick: its transform, object, render and number.
+  void KillTweens(bool complete = false);
+  void OnBallsDownEvent(AppEvent& evt) { OnBallsDown(evt); }
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  eng::Collider2D* ResolveCollider() const;
+
+ private:
+  bool valid_ = true;
+  std::vector<CellPos> associated_;
+};

@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/core/Math.h"
+#include "game/board/BoardDeps.h"
+
+class BrickRender;
+
+// Shapes of the brick look, in cell units (the brick object is scaled to one cell). Every shape is
+// registered with the brick's render, which tints it (hit flash, fade-in).
+class BrickPainter {
+ public:
+  static constexpr float kInset = 0.04f;        // each side
+  static constexpr float kCornerRadius = 0.18f;
+  static constexpr float kTopLighten = 0.1f;
+  static constexpr float kBodySize = 1.0f - 2 * kInset;
+  static constexpr float kNumberHeight = 0.42f;
+
+  static eng::SpriteRenderer* Body(BrickRender& render, eng::GameObject* on, eng::Color c, eng::Vec2 size = {kBodySize, kBodySize});
+  static eng::SpriteRenderer* Quad(BrickRender& render, eng::GameObject* on, eng::Vec2 centre, eng::Vec2 size, eng::Color c);
+  static eng::SpriteRenderer* Circle(BrickRender& render, eng::GameObject* on, eng::Vec2 centre, float diameter, eng::Color c);
+  static eng::SpriteRenderer* Triangle(BrickRender& render, eng::GameObject* on, eng::TriangleCorner corner, eng::Color c);
+  static void StyleNumber(eng::TextRenderer& text, float height = kNumberHeight);
+  // Display colour of a brick colour; a colourless brick is warm grey.
+  static eng::Color BrickTint(BrickColor color);
+};

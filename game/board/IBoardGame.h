@@ -1,0 +1,33 @@
+#pragma once
+#include "game/board/BoardDeps.h"
+#include "game/flow/GameController.h"
+
+class IGameModeRunner;
+class BallBase;
+
+// The game around the board: controller state and game end, the cannon, the score and the mode
+// runner. The board and its bricks reach the rest of the game only through this, so a board can run
+// with a test stand-in or the real game (installed by whoever assembles the scene).
+class IBoardGame {
+ public:
+  virtual ~IBoardGame() = default;
+  virtual GameController::State GameState() const = 0;
+  virtual void GameEnd(bool win) = 0;
+  virtual void Warning(bool on) = 0;
+  virtual IGameModeRunner* Runner() = 0;
+  // The cannon can be hurt: the game runs and the cannon has life left.
+  virtual bool CanAttackCharacter() const = 0;
+  virtual void AttackCharacter(int damage) = 0;
+  virtual void ReviveGame() = 0;
+  // Balls are out (a volley is flying or coming back).
+  virtual bool IsCharacterWorking() const = 0;
+  virtual void StopAllBall() = 0;
+  // The score of one death; returns the points it was worth.
+  virtual int OnBrickDieScore() = 0;
+  // The colour of a ball in flight (a brick takes damage only from a matching ball).
+  virtual BrickColor BallColor(const BallBase* ball) const = 0;
+  // The board has sized its grid for a level (the play area and its ground follow).
+  virtual void OnBoardSized(float cellSize, int boardSizeX, int boardSizeY) {}
+  // A recorded behaviour is being played back (no game-end checks then).
+  virtual bool IsBehaviourPlayback() const { return false; }
+};

@@ -1,0 +1,38 @@
+#include "game/board/IronBrick.h"
+
+#include "game/board/BrickPainter.h"
+#include "game/board/BrickRender.h"
+#include "game/board/BrickZone.h"
+
+void IronBrick::InitInfo(const BrickData& info) {
+  mustDie = false;
+  BrickBase::InitInfo(info);
+  SetLifeTextVisible(false);
+}
+
+void IronBrick::OnDie() {
+  // Dies once: a second call would free its cell twice and hand the object back to the pool twice.
+  if (state == EState::Die) return;
+  life = 0;
+  state = EState::Die;
+  HandleCollider();
+  PlayDieAnimation();
+  if (zone) zone->OnBrickDie(this);
+}
+
+void IronBrick::AfterDie() {
+  if (Valid()) {
+    BrickBase::AfterDie();
+  } else if (zone) {
+    // The iron prop's temporary blocks just go back to the pool.
+    zone->RecycleBrick(this);
+  }
+}
+
+void IronBrick::BuildLook() {
+  BrickBase::BuildLook();
+  for (float x : {-0.3f, 0.3f})
+    for (float y : {-0.3f, 0.3f}) BrickPainter::Circle(*brickRender, Body(), {x, y}, 0.1f, Palette::IronRivet);
+}
+
+void IronBrick::ApplyLook() { brickRender->SetTint(bodyShape, Palette::Iron); }

@@ -1,0 +1,16 @@
+#include "game/board/WoodBrick.h"
+
+#include "game/board/BrickPainter.h"
+#include "game/board/BrickRender.h"
+
+void WoodBrick::BuildLook() {
+  BrickBase::BuildLook();
+  BrickPainter::Quad(*brickRender, Body(), {-0.06f, 0.17f}, {0.62f, 0.035f}, Palette::WoodGrain);
+  BrickPainter::Quad(*brickRender, Body(), {0.08f, -0.16f}, {0.56f, 0.035f}, Palette::WoodGrain);
+}
+
+void WoodBrick::ApplyLook() {
+  // Wood keeps its grain; a coloured wood block takes the colour as its stain.
+  eng::Color c = data.brickColor == BrickColor::None ? Palette::Wood : BrickPainter::BrickTint(data.brickColor);
+  brickRender->SetTint(bodyShape, c);
+}

@@ -1,0 +1,52 @@
+#include "game/board/ZombieBrick.h"
+
+#include "game/board/BrickAnim.h"
+#include "game/board/BrickPainter.h"
+#include "game/board/BrickRender.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+std::string ColorName(BrickColor c) { return std::string(EnumName(c)); }
+}  // namespace
+
+void ZombieBrick::InitInfo(const BrickData& info) {
+  BrickBase::InitInfo(info);
+  UpdateSkin();
+}
+
+std::string ZombieBrick::GetSkinName() const {
+  std::string c = ColorName(data.brickColor);
+  std::transform(c.begin(), c.end(), c.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+  return GetSkinKey() + "_" + c;
+}
+
+void ZombieBrick::UpdateSkin() { ApplyLook(); }
+
+void ZombieBrick::ShowDieEffect(eng::Vec3 position, float scale) {}
+
+void ZombieBrick::BuildLook() {
+  BrickBase::BuildLook();
+  eng::GameObject* face = anim && anim->face ? anim->face->gameObject() : Body();
+  for (int i = 0; i < 2; ++i) {
+    float x = i == 0 ? -0.18f : 0.18f;
+    BrickPainter::Circle(*brickRender, face, {x, 0.17f}, 0.24f, Palette::White);
+    pupils[i] = BrickPainter::Circle(*brickRender, face, {x, 0.15f}, 0.11f, Palette::Pupil);
+  }
+  BrickPainter::Quad(*brickRender, face, {0, -0.01f}, {0.22f, 0.045f}, Palette::Pupil);
+  if (lifeText) {
+    BrickPainter::StyleNumber(*lifeText, BrickPainter::kNumberHeight * 0.8f);
+    lifeText->transform()->SetLocalPosition(eng::Vec3{0, -0.24f, 0});
+  }
+}
+
+void ZombieBrick::ApplyLook() { BrickBase::ApplyLook(); }
+
+void ZombieBrick::LateUpdate() {
+  if (!anim) return;
+  float w = anim->idleState < 0 ? 0.5f : anim->idleState;
+  float dx = (w - 0.5f) * 0.1f;
+  for (int i = 0; i < 2; ++i)
+    if (pupils[i]) pupils[i]->offset = {(i == 0 ? -0.18f : 0.18f) + dx, 0.15f};
+}

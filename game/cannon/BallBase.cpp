@@ -1,0 +1,339 @@
+#include "game/cannon/BallBase.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "game/cannon/BrickProbe.h"
+#include "game/cannon/CannonEvents.h"
+#include "game/cannon/Character.h"
+#include "game/cannon/LayerMaskTool.h"
+#include "game/cannon/RecyclingBoard.h"
+#include "game/framework/CollectionHelper.h"
+#include "game/framework/GameRandom.h"
+
+using eng::Vec2;
+
+namespace {
+constexpr float kNoLimit = 2147483648.0f;  // 2^31 units: no practical limit
+float UpRotationFor(Vec2 dir) { return std::atan2(-dir.x, dir.y) * eng::kRad2Deg; }
+}  // namespace
+
+// ---- casts ----
+
+std::vector<eng::RaycastHit2D> BallBase::TryHitTarget(Vec2 origin, float r, Vec2 dir, int mask, const std::string& name,
+                                                     const std::vector<eng::GameObject*>& ignore) {
+  Vec2 n = dir.Normalized();
+  Vec2 o = origin + n * (r / 2);
+  std::vector<eng::RaycastHit2D> hits;
+  if (n.SqrLength() == 0) return hits;
+  for (auto& h : eng::Physics2D::CircleCastAll(o, r, n, kNoLimit, mask)) {
+    if (!h.collider || h.collider->isTrigger()) continue;
+    eng::GameObject* obj = h.collider->gameObject();
+    if (std::find(ignore.begin(), ignore.end(), obj) != ignore.end()) continue;
+    hits.push_back(h);
+  }
+  if (hits.empty()) {
+    // The shipped game keeps logging off; the text helps when a ball leaves through a gap.
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "pos: (%.5f, %.5f) dir: (%.5f, %.5f)", o.x, o.y, dir.x, dir.y);
+    (void)buf;
+    (void)name;
+    return hits;
+  }
+  CollectionHelper::mOrderBy(hits, [&](const eng::RaycastHit2D& h) {
+    return (h.point + h.normal.Normalized() * r - o).SqrLength();
+  });
+  return hits;
+}
+
+Vec2 BallBase::GetTargetByHit(Vec2 position, const eng::RaycastHit2D& hit, float r) {
+  Vec2 c = hit.point + hit.normal.Normalized() * r;
+  Vec2 a = position - c, b = hit.point - c;
+  if (a.SqrLength() > 0 && b.SqrLength() > 0 && Vec2::Dot(a, b) < 0) return c;  // angle above 90 degrees
+  return hit.point;
+}
+
+IInjured* BallBase::InjuredOf(eng::GameObject* obj) {
+  if (!obj) return nullptr;
+  if (auto* i = obj->GetComponent<IInjured>()) return i;
+  if (auto* p = obj->transform()->parent()) return p->gameObject()->GetComponent<IInjured>();
+  return nullptr;
+}
+
+// ---- properties ----
+
+float BallBase::CurrentMoveSpeed() {
+  if (currentMoveSpeed < 0) currentMoveSpeed = m_moveSpeed;
+  return currentMoveSpeed;
+}
+
+float BallBase::CalMoveSpeed() {
+  if (cal_moveSpeed < 0) cal_moveSpeed = CurrentMoveSpeed();
+  return cal_moveSpeed;
+}
+
+float BallBase::ColliderRadius() {
+  if (colliderRadius <= 0) colliderRadius = spriteSize * colliderRadiusScale * 0.5f;
+  return colliderRadius;
+}
+
+Vec2 BallBase::GetMoveDirection() const { return rotateToTargetDir ? transform()->up() : currentDir; }
+
+eng::GameObject* BallBase::BottomBoardObject() const {
+  return RecyclingBoard::Instance() ? RecyclingBoard::Instance()->gameObject() : nullptr;
+}
+
+// ---- life cycle ----
+
+void BallBase::OnEnable() {
+  CannonEvents::Listen(AppEventType::PAUSE_GAME, this, [this](const AppEvent&) { pause = true; });
+  CannonEvents::Listen(AppEventType::RESUME_GAME, this, [this](const AppEvent&) { pause = false; });
+}
+
+void BallBase::OnDisable() {
+  CannonEvents::Unlisten(AppEventType::PAUSE_GAME, this);
+  CannonEvents::Unlisten(AppEventType::RESUME_GAME, this);
+}
+
+void BallBase::Stop() {
+  target.reset();
+  targetObj = BottomBoardObject();
+  currentDir = {};
+  nextDir = {};
+  onRecycling = nullptr;
+}
+
+void BallBase::Reset() {
+  pause = false;
+  transform()->SetLocalPosition(eng::Vec3(Vec2{0, 1} * ColliderRadius()));
+}
+
+void BallBase::ChangeSize(float radius, float baseSpeed) {
+  spriteSize = 2 * radius;
+  m_moveSpeed = baseSpeed;
+  colliderRadius = -1;
+  currentMoveSpeed = -1;
+  cal_moveSpeed = -1;
+}
+
+void BallBase::SpeedUp(float rate) {
+  currentMoveSpeed = m_moveSpeed * rate;
+  ResetCurrentDir();
+}
+
+void BallBase::SetBrickColor(BrickColor c) { brickColor = c; }
+
+void BallBase::ManualStop() {
+  if (auto* c = Character::Instance()) c->TurnBackBall(this);
+}
+
+void BallBase::MoveToRecyclingPoint(Vec2 point, RecyclingCallback onComplement) {
+  target = point;
+  targetObj = BottomBoardObject();
+  ChangeCurrentDirection(point - Vec2(transform()->position()));
+  nextDir = {};
+  onRecycling = std::move(onComplement);
+}
+
+// ---- flight ----
+
+void BallBase::Hit(Vec2 dir) {
+  ignoreObjects.clear();
+  collisionObjectList.clear();
+  lastPosition = transform()->position();
+  currentMoveSpeed = m_moveSpeed;
+  cal_moveSpeed = currentMoveSpeed;
+  Push(dir);
+  lastNextDir = dir;
+}
+
+void BallBase::Push(Vec2 dir) {
+  if (!targetObj) targetObj = BottomBoardObject();
+  if (targetObj) ignoreObjects.push_back(targetObj.get());
+  if (PortalTarget) {
+    ignoreObjects.push_back(PortalTarget);
+    PortalTarget = nullptr;
+  }
+  float r = ColliderRadius();
+  auto hits = TryHitTarget(lastPosition, r, dir, LayerMaskTool::BallTarget, gameObject()->name(), ignoreObjects);
+  if (hits.empty()) {
+    if (auto* c = Character::Instance()) c->StopBall(this, false);
+    else Stop();
+    return;
+  }
+  const eng::RaycastHit2D& first = hits[0];
+  target = GetTargetByHit(lastPosition, first, r);
+  targetHit = first;
+  targetObj = first.collider->gameObject();
+  targetObjects.clear();
+  for (auto& h : hits) {
+    if ((h.point - first.point).SqrLength() >= r * r) continue;
+    eng::GameObject* obj = h.collider->gameObject();
+    if (IInjured* inj = InjuredOf(obj)) {
+      bool known = std::any_of(targetObjects.begin(), targetObjects.end(), [&](const TargetRef& t) { return t.injured == inj; });
+      if (!known) targetObjects.push_back({inj, obj});
+    }
+  }
+  ChangeCurrentDirection(*target - lastPosition, true);
+  nextDir = Vec2::Reflect(currentDir, first.normal.Normalized()).Normalized();
+}
+
+void BallBase::ChangeCurrentDirection(Vec2 v, bool planning) {
+  Vec2 n = v.Normalized();
+  if (n.SqrLength() == 0) return;  // already on the point: keep the heading
+  currentDir = n;
+  // The tilt waits for the next planned segment: the per-step re-aim at the target would undo it,
+  // while tilting the incoming direction makes the coming bounce leave the loop.
+  if (isAutoCorrectLoop && planning) {
+    isAutoCorrectLoop = false;
+    currentDir = currentDir.Rotated(GameRandom::Range(0, 2) == 0 ? 15.f : -15.f);
+  }
+  if (rotateToTargetDir) transform()->SetRotation(UpRotationFor(currentDir));
+}
+
+void BallBase::ResetCurrentDir() {
+  if (target) ChangeCurrentDirection(*target - Vec2(transform()->position()));
+}
+
+void BallBase::FixedUpdate() {
+  if (pause || !target) return;
+  eng::GameObject* board = BottomBoardObject();
+  Vec2 pos = transform()->position();
+  if (onRecycling && board && pos.y <= board->transform()->position().y) {
+    auto cb = std::move(onRecycling);
+    onRecycling = nullptr;
+    cb(this);
+    return;
+  }
+  float step = eng::Time::fixedDeltaTime() * CalMoveSpeed();
+  bool arrive = true;
+  if ((*target - pos).SqrLength() > (2 * step) * (2 * step)) {
+    Vec2 moveDir = rotateToTargetDir ? transform()->up() : currentDir;
+    pos += moveDir * step;
+    transform()->SetPosition({pos.x, pos.y, transform()->position().z});
+    arrive = Vec2::Dot(*target - pos, currentDir) < 0;  // passed the point
+  }
+  if (arrive) {
+    transform()->SetPosition({target->x, target->y, transform()->position().z});
+    if (onRecycling) {
+      auto cb = std::move(onRecycling);
+      onRecycling = nullptr;
+      cb(this);
+      return;
+    }
+    HitObj();
+    return;
+  }
+  PhysicalAttenuation();
+}
+
+void BallBase::RecordCollision(eng::GameObject* obj) {
+  while (static_cast<int>(collisionObjectList.size()) >= checkInLoopColliderCount && !collisionObjectList.empty())
+    collisionObjectList.pop_front();
+  collisionObjectList.push_back(obj);
+}
+
+void BallBase::HitObj() {
+  bool passThrough = false;
+  bool bounce = false;
+  if (!targetObj) {
+    passThrough = true;
+  } else {
+    RecordCollision(targetObj.get());
+    if (!InjuredOf(targetObj.get())) {
+      bounce = true;
+    } else {
+      bool allDying = std::all_of(targetObjects.begin(), targetObjects.end(), [](const TargetRef& t) {
+        return !t.obj || BrickProbe::IsDying(t.obj.get());
+      });
+      if (allDying) {
+        passThrough = true;
+      } else {
+        std::vector<IInjured*> live;
+        for (auto& t : targetObjects)
+          if (t.obj) live.push_back(t.injured);
+        auto results = AttackToTargets(live);
+        bool allContinue = !results.empty() && std::all_of(results.begin(), results.end(), [](const auto& r) {
+          return r.has_value() && r->continueMove;
+        });
+        if (allContinue) passThrough = true;
+        else bounce = true;
+      }
+    }
+  }
+  if (!target) return;  // handed back during the attack
+  if (bounce) {
+    if (nextDir.SqrLength() == 0) return;
+    ignoreObjects.clear();
+    lastPosition = transform()->position();
+    lastNextDir = nextDir;
+    Push(nextDir);
+    PhysicalCollision();
+    return;
+  }
+  if (passThrough) {
+    ChangeCurrentDirection(lastNextDir);
+    Push(currentDir);
+  }
+}
+
+std::vector<std::optional<InjureResult>> BallBase::AttackToTargets(const std::vector<IInjured*>& targets) {
+  std::vector<std::optional<InjureResult>> out;
+  out.reserve(targets.size());
+  for (IInjured* t : targets) out.push_back(AttackToTarget(t));
+  return out;
+}
+
+std::optional<InjureResult> BallBase::AttackToTarget(IInjured* t) {
+  DamageInfo info;
+  info.Attck = ATK;
+  info.HitObj = this;
+  return t->Injured(info);
+}
+
+// ---- speed model ----
+
+void BallBase::PhysicalCollision() {
+  float base = CurrentMoveSpeed();
+  cal_moveSpeed = std::min(CalMoveSpeed() + base * _physicsMaterial2D.bounciness, base * 1.2f);
+  ResetCurrentDir();
+}
+
+void BallBase::PhysicalAttenuation() {
+  float base = CurrentMoveSpeed();
+  float cal = CalMoveSpeed();
+  cal_moveSpeed = std::max(base, cal - (cal - base) * _physicsMaterial2D.friction);
+  ResetCurrentDir();
+}
+
+// ---- loop and stuck checks ----
+
+bool BallBase::IsInLoop() const {
+  if (static_cast<int>(collisionObjectList.size()) < checkInLoopColliderCount) return false;
+  float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
+  for (auto& w : collisionObjectList) {
+    eng::GameObject* o = w.get();
+    if (!o) return false;
+    if (BrickProbe::IsOrdinaryBrick(o)) return false;
+    Vec2 p = o->transform()->position();
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
+  }
+  return maxY - minY < 0.1f || maxX - minX < 0.1f;
+}
+
+bool BallBase::IsStuck() const {
+  if (static_cast<int>(collisionObjectList.size()) < checkInLoopColliderCount) return false;
+  float len = 0;
+  const eng::GameObject* prev = nullptr;
+  for (auto& w : collisionObjectList) {
+    eng::GameObject* o = w.get();
+    if (!o) return false;
+    if (prev) len += Vec2::Distance(prev->transform()->position(), o->transform()->position());
+    prev = o;
+  }
+  return len < 1.0f;
+}

@@ -1,0 +1,119 @@
+#pragma once
+#include <list>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Time.h"
+#include "engine/core/Math.h"
+#include "game/board/IInjured.h"
+#include "game/cannon/BallSpecies.h"
+#include "game/cannon/PhysicsMaterial2D.h"
+#include "game/board/level/LevelData.h"
+#include "game/board/level/LevelDataUtils.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
+
+struct AppEvent;
+
+// A ball that flies kinematically: one circle cast per straight segment, then a plain move to the
+// contact, one physics step at a time.
+class BallBase : public eng::Component {
+ public:
+  using RecyclingCallback = std::function<void(BallBase*)>;
+
+  PhysicsMaterial2D _physicsMaterial2D;
+  float spriteSize = 0.2f;  // sprite width = height; the ball's size
+  int ATK = 1;
+  float colliderRadiusScale = 0.7f;
+  bool pause = false;
+  eng::GameObject* PortalTarget = nullptr;
+  bool rotateToTargetDir = true;
+  float m_moveSpeed = 10;
+  int checkInLoopColliderCount = 6;
+
+  virtual ~BallBase() = default;
+
+  // Species hooks.
+  virtual std::vector<std::optional<InjureResult>> AttackToTargets(const std::vector<IInjured*>& targets);
+  virtual std::optional<InjureResult> AttackToTarget(IInjured* target);
+  virtual void SetBrickColor(BrickColor c);
+
+  void Hit(eng::Vec2 dir);
+  void Pause() { pause = true; }
+  void Unpause() { pause = false; }
+  void Stop();
+  void Reset();
+  void ChangeSize(float radius, float baseSpeed);
+  void SpeedUp(float rate);
+  void MoveToRecyclingPoint(eng::Vec2 point, RecyclingCallback onComplement);
+  void HandleOffset() { isAutoCorrectLoop = true; }
+  void ManualStop();
+  bool IsInLoop() const;
+  bool IsStuck() const;
+  void ClearIgObjs() { ignoreObjects.clear(); }
+  eng::Vec2 GetMoveDirection() const;
+
+  std::optional<eng::Vec2> Target() const { return target; }
+  const eng::RaycastHit2D& TargetHit() const { return targetHit; }
+  BrickColor GetBrickColor() const { return brickColor; }
+  BallSpecies ballSpecies = BallSpecies::Common;
+  eng::Vec2 CurrentDir() const { return currentDir; }
+  void SetCurrentDir(eng::Vec2 v) { ChangeCurrentDirection(v); }
+  eng::Vec2 NextDir() const { return nextDir; }
+  void SetNextDir(eng::Vec2 v) { nextDir = v.Normalized(); }
+  float CurrentMoveSpeed();
+  void SetCurrentMoveSpeed(float v) { currentMoveSpeed = v; ResetCurrentDir(); }
+  float CalMoveSpeed();
+  void SetCalMoveSpeed(float v) { cal_moveSpeed = v; ResetCurrentDir(); }
+  float ColliderRadius();
+  bool HasRecyclingCallback() const { return static_cast<bool>(onRecycling); }
+  const std::list<eng::Weak<eng::GameObject>>& CollisionObjects() const { return collisionObjectList; }
+
+  // The cast shared with the aiming line: every hit along dir, nearest contact first.
+  static std::vector<eng::RaycastHit2D> TryHitTarget(eng::Vec2 origin, float r, eng::Vec2 dir, int layerMask,
+                                                    const std::string& name,
+                                                    const std::vector<eng::GameObject*>& ignoreObjects);
+  // Where the ball's centre stops for that contact.
+  static eng::Vec2 GetTargetByHit(eng::Vec2 position, const eng::RaycastHit2D& hit, float r);
+  // The object of a hit and the hit interface found on it or its parent.
+  static IInjured* InjuredOf(eng::GameObject* obj);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void FixedUpdate() override;
+
+  void Push(eng::Vec2 dir);
+  void HitObj();
+  // planning: a new segment is being laid out, the moment a pending loop tilt takes effect.
+  void ChangeCurrentDirection(eng::Vec2 v, bool planning = false);
+  void ResetCurrentDir();
+  void PhysicalCollision();
+  void PhysicalAttenuation();
+  void RecordCollision(eng::GameObject* obj);
+  eng::GameObject* BottomBoardObject() const;
+
+  float colliderRadius = -1;
+  std::optional<eng::Vec2> target;
+  eng::Weak<eng::GameObject> targetObj;
+  eng::RaycastHit2D targetHit;
+  std::list<eng::Weak<eng::GameObject>> collisionObjectList;
+  BrickColor brickColor = BrickColor::None;
+  eng::Vec2 currentDir{};
+  eng::Vec2 nextDir{};
+  eng::Vec2 lastPosition{};
+  eng::Vec2 lastNextDir{};
+  std::vector<eng::GameObject*> ignoreObjects;
+  RecyclingCallback onRecycling;
+  float currentMoveSpeed = -1;
+  float cal_moveSpeed = -1;
+  bool isAutoCorrectLoop = false;
+  struct TargetRef {
+    IInjured* injured = nullptr;
+    eng::Weak<eng::GameObject> obj;
+  };
+  std::vector<TargetRef> targetObjects;
+};

@@ -1,0 +1,116 @@
+#include "game/cannon/CInput.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UIRaycast.h"
+#include "game/cannon/CannonEvents.h"
+#include "game/cannon/Character.h"
+#include "game/cannon/GameCamera.h"
+#include "game/cannon/IInputOnMouse.h"
+#include "game/cannon/LayerMaskTool.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
+
+using eng::Vec2;
+
+void CInput::Awake() {
+  if (!charactor) charactor = GetComponent<Character>();
+}
+
+Vec2 CInput::HitDir(Vec2 pointer, Vec2 cannon, float maxAngle) {
+  Vec2 d = (pointer - cannon).Normalized();
+  if (d.SqrLength() == 0) return {};
+  float angle = std::acos(std::clamp(d.y, -1.f, 1.f)) * eng::kRad2Deg;
+  if (angle < maxAngle) return d;
+  return Vec2{0, 1}.Rotated(d.x < 0 ? maxAngle : -maxAngle);
+}
+
+CInput::PointerFrame CInput::ReadPointer() {
+  if (pointerSource) return pointerSource();
+  PointerFrame f;
+  eng::Engine* e = eng::Engine::Current();
+  eng::Input* in = e ? e->Get<eng::Input>() : nullptr;
+  if (!in) return f;
+  f.pressed = in->PointerDown();
+  f.held = in->PointerHeld();
+  f.released = in->PointerUp();
+  f.position = in->PointerScreen();
+  f.overUI = (f.pressed || f.held || f.released) && eng::IsPointerOverUI();
+  f.leftShift = in->KeyPressed(kKeyLeftShift);
+  return f;
+}
+
+IInputOnMouse* CInput::TouchableAt(Vec2 screen) {
+  Vec2 world = GameCamera::ScreenToWorld(screen);
+  eng::Collider2D* c = eng::Physics2D::OverlapPoint(world, LayerMaskTool::Input);
+  if (!c) return nullptr;
+  if (auto* t = c->gameObject()->GetComponent<IInputOnMouse>()) return t;
+  if (auto* p = c->transform()->parent()) return p->gameObject()->GetComponent<IInputOnMouse>();
+  return nullptr;
+}
+
+void CInput::StopAim() {
+  isDown = false;
+  if (!charactor) return;
+  charactor->StopDrawLine();
+  if (charactor->State() == ECharacterState::None) charactor->ResetLineToStart();
+}
+
+void CInput::Update() {
+  if (!charactor) return;
+  float cannonY = charactor->Position().y;
+  PointerFrame f = ReadPointer();
+  if (!f.pressed && !f.held && !f.released) return;
+
+  if (f.overUI || GameCamera::ScreenToWorld(f.position).y < cannonY) {
+    StopAim();
+    return;
+  }
+
+  if (f.pressed) {
+    lerpMousePosition = lastMousePosition = f.position;
+    clickObject = TouchableAt(f.position);
+    isDown = clickObject ? clickObject->OnMouse(true) : true;
+    isMoveLine = false;
+  }
+
+  if (f.held && !f.released) {
+    Vec2 muzzle = cannonPoint ? Vec2(cannonPoint->position()) : charactor->Position();
+    if (eng::Physics2D::OverlapPoint(muzzle, LayerMaskTool::Wall)) {
+      StopAim();
+      return;
+    }
+    IInputOnMouse* under = TouchableAt(lerpMousePosition);
+    if (under && !under->OnMouse(std::nullopt)) {
+      isDown = false;
+      isMoveLine = false;
+      charactor->StopDrawLine();
+    } else if (isDown && !charactor->Moving()) {
+      if (!isMoveLine) {
+        CannonEvents::Raise(AppEventType::STAR_DRAW_LINE);
+        isMoveLine = true;
+      }
+      charactor->betaKeyHeld = f.leftShift;
+      charactor->DrawLine(lerpMousePosition);
+    }
+  }
+
+  if (f.released) {
+    if (isDown && !charactor->Moving()) charactor->ManualHit(lerpMousePosition);
+    if (!isDown && clickObject) clickObject->OnMouse(false);
+    isDown = false;
+    isMoveLine = false;
+    clickObject = nullptr;
+    charactor->StopDrawLine();
+  }
+
+  if (isDown) {
+    mouseDelta = f.position - lastMousePosition;
+    lerpMousePosition += mouseDelta * 0.3f;
+    lastMousePosition = lerpMousePosition;
+  }
+}

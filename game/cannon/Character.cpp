@@ -1,0 +1,521 @@
+#include "game/cannon/Character.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <set>
+
+#include "engine/core/Time.h"
+#include "game/cannon/BallBase.h"
+#include "game/cannon/BallSpeciesManager.h"
+#include "game/cannon/BrickProbe.h"
+#include "game/cannon/CInput.h"
+#include "game/cannon/CannonEvents.h"
+#include "game/cannon/GameAreaUtils.h"
+#include "game/cannon/GameBallSession.h"
+#include "game/cannon/GameCamera.h"
+#include "game/cannon/LayerMaskTool.h"
+#include "game/cannon/RecyclingBoard.h"
+#include "game/framework/CollectionHelper.h"
+#include "game/framework/GameRandom.h"
+#include "game/flow/GameController.h"
+#include "game/framework/GameEffectManager.h"
+
+using eng::Vec2;
+
+namespace {
+float UpRotationFor(Vec2 dir) { return std::atan2(-dir.x, dir.y) * eng::kRad2Deg; }
+}  // namespace
+
+void Character::Awake() {
+  instance_ = this;
+  LineRayLayer = LayerMaskTool::BallTarget;
+}
+
+void Character::OnDestroy() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+void Character::OnDisable() {
+  // Routines end with the object; the flags they would have cleared must not stay set.
+  moving = false;
+  translateProgress = -1;
+}
+
+bool Character::GameRunning() const {
+  GameController* gc = GameController::Instance();
+  return !gc || gc->state == GameController::State::Run;
+}
+
+void Character::SetX(float x) {
+  eng::Vec3 p = transform()->position();
+  transform()->SetPosition({x, p.y, p.z});
+}
+
+void Character::RefreshCountText(int shown) { ballCountText = "X " + std::to_string(std::max(0, shown)); }
+
+// ---- game set-up ----
+
+void Character::StartNewGame(LevelDataPtr level) {
+  levelData = std::move(level);
+  ballCount = std::max(levelData ? levelData->ballNum : 0, 1) + characterData.addBall;
+
+  std::set<BrickColor> colors;
+  if (levelData)
+    for (const BrickData& b : levelData->bricks) {
+      for (const BrickData* e = &b; e; e = e->subBrick.get())
+        if (e->brickColor != BrickColor::None) colors.insert(e->brickColor);
+    }
+  changeBallBarVisible = colors.size() > 1;
+
+  m_state = ECharacterState::None;
+  moving = false;
+  LineRayLayer = LayerMaskTool::BallTarget;
+  LineCollisionCount = 1;
+  RefreshCountText(ballCount);
+  SetX(0);
+  RecyclingPoint = Position();
+  lastRecyclingPoint = Position();
+  StopRoutine(moveTween);
+  StopRoutine(hitRoutine);
+  StopRoutine(recallRoutine);
+  StopRoutine(translateRoutine);
+  translateProgress = -1;
+
+  // Leftover balls go back quietly: this is set-up, not the end of a turn.
+  volleyOpen = false;
+  auto leftovers = work_Ball;
+  for (BallBase* b : leftovers) {
+    b->Unpause();
+    RecyclingStateBall(b);
+    b->Reset();
+    b->ChangeSize(0.1f, 10);
+  }
+  work_Ball.clear();
+
+  maxLife = INT_MAX;
+  currentLife = maxLife;
+
+  ResetLineToStart();
+  CannonEvents::Raise(AppEventType::CHARACTER_INITED);
+}
+
+void Character::NextTurn() { RefreshBall(); }
+
+void Character::RefreshBall() {
+  const auto& queued = BallSpeciesManager::Instance().RegisterBalls();
+  const auto& colors = GameBallSession::brickColorList;
+  for (size_t i = 0; i < previews.size(); ++i) {
+    previews[i].species = i < queued.size() ? queued[i] : BallSpecies::Common;
+    previews[i].color = colors.empty() ? BrickColor::None : colors[std::min(i, colors.size() - 1)];
+  }
+}
+
+void Character::Revive() {
+  m_state = ECharacterState::None;
+  currentLife = maxLife;
+}
+
+void Character::Clear() {
+  m_state = ECharacterState::Interrupt;
+  volleyOpen = false;
+  StopRoutine(hitRoutine);
+  StopRoutine(recallRoutine);
+  auto all = work_Ball;
+  for (BallBase* b : all) {
+    RecyclingStateBall(b);
+    b->Reset();
+  }
+  work_Ball.clear();
+}
+
+// ---- aiming line ----
+
+Vec2 Character::AimDirection(Vec2 pointerScreen) const {
+  Vec2 world = GameCamera::ScreenToWorld(pointerScreen);
+  float maxAngle = input ? input->maxAngle : 80.f;
+  return CInput::HitDir(world, Position(), maxAngle);
+}
+
+std::optional<eng::RaycastHit2D> Character::GetTargetHit(Vec2 ori, float r, Vec2 dir, eng::GameObject* firstIgobj) {
+  std::vector<eng::GameObject*> ignore;
+  if (firstIgobj) ignore.push_back(firstIgobj);
+  for (int i = 0; i < 100; ++i) {
+    auto hits = BallBase::TryHitTarget(ori, r, dir, LayerMaskTool::LineTarget, "line", ignore);
+    if (hits.empty()) return std::nullopt;
+    eng::GameObject* obj = hits[0].collider->gameObject();
+    if (BrickProbe::PassesThrough(obj)) {
+      ignore.push_back(obj);
+      continue;
+    }
+    return hits[0];
+  }
+  return std::nullopt;
+}
+
+void Character::DrawLine(Vec2 pointerScreen) {
+  if (m_state != ECharacterState::None || !RecyclingPoint) {
+    StopDrawLine();
+    return;
+  }
+  float r = BallSpeciesManager::Instance().BallRadius();
+  Vec2 origin = Position();
+  Vec2 dir = AimDirection(pointerScreen);
+  eng::GameObject* board = RecyclingBoard::Instance() ? RecyclingBoard::Instance()->gameObject() : nullptr;
+  auto hit = dir.SqrLength() > 0 ? GetTargetHit(origin, r, dir, board) : std::nullopt;
+  if (!hit) {
+    StopDrawLine();
+    return;
+  }
+
+  // Left shift shows five reflections, for level testing only.
+  if (Reg::IsTestMode && betaKeyHeld) {
+    LineCollisionCount = betaCollisionCount;
+  } else if (LineCollisionCount == betaCollisionCount) {
+    LineCollisionCount = 1;
+  }
+
+  size_t need = static_cast<size_t>(LineCollisionCount) + 1;
+  if (lines.size() < need) lines.resize(need);
+  if (points.size() < need) points.resize(need);
+  for (auto& l : lines) l.visible = false;
+  for (auto& p : points) p.visible = false;
+
+  Vec2 end = BallBase::GetTargetByHit(origin, *hit, r);
+  lines[0] = {origin, end, end, 0, true};
+  Vec2 aim = (end - origin).Normalized();
+  if (pushPoint && aim.SqrLength() > 0) {
+    StopRoutine(barrelRoutine);
+    pushPoint->SetRotation(UpRotationFor(aim));
+  }
+  points[0] = {end, true};
+
+  Vec2 prevDir = aim.SqrLength() > 0 ? aim : dir;
+  Vec2 prevNormal = hit->normal.Normalized();
+  Vec2 prevEnd = end;
+  int drawn = 0;
+  for (int k = 1; k <= LineCollisionCount; ++k) {
+    Vec2 ndir = Vec2::Reflect(prevDir, prevNormal).Normalized();
+    auto h = GetTargetHit(prevEnd, r, ndir, nullptr);
+    if (!h) break;
+    Vec2 e = BallBase::GetTargetByHit(prevEnd, *h, r);
+    Vec2 segEnd = (e - prevEnd).SqrLength() <= 0.15f ? prevEnd + ndir : e;
+    lines[k] = {prevEnd, segEnd, segEnd, 0, true};
+    points[k] = {e, true};
+    Vec2 sd = (e - prevEnd).Normalized();
+    prevDir = sd.SqrLength() > 0 ? sd : ndir;
+    prevNormal = h->normal.Normalized();
+    prevEnd = e;
+    drawn = k;
+  }
+  // The last reflection only hints at the path.
+  if (drawn >= 1) {
+    LineSegment& last = lines[drawn];
+    Vec2 v = last.end - last.start;
+    if (v.SqrLength() > 4) last.end = last.start + v.Normalized() * 2;
+  }
+  for (size_t i = static_cast<size_t>(LineCollisionCount); i < points.size(); ++i) points[i].visible = false;
+  for (auto& l : lines) {
+    if (!l.visible) continue;
+    Vec2 v = l.end - l.start;
+    float len = v.Length();
+    int tiles = static_cast<int>(std::floor(len * lineScale)) + 1;
+    l.tiles = tiles;
+    l.drawEnd = len > 0 ? l.start + v / len * (tiles / lineScale) : l.end;
+  }
+}
+
+void Character::StopDrawLine() {
+  for (auto& l : lines) l.visible = false;
+  for (auto& p : points) p.visible = false;
+}
+
+eng::Routine Character::BarrelRoutine(float from, float duration) {
+  float t = 0;
+  while (t < duration) {
+    co_await eng::NextFrame{};
+    t += eng::Time::deltaTime();
+    if (pushPoint) pushPoint->SetLocalRotation(from * (1 - std::min(1.f, t / duration)));
+  }
+}
+
+void Character::ResetLineToStart() {
+  if (!pushPoint) return;
+  StopRoutine(barrelRoutine);
+  float from = pushPoint->localRotation();
+  if (from > 180) from -= 360;
+  if (from < -180) from += 360;
+  if (!gameObject()->activeInHierarchy() || from == 0) {
+    pushPoint->SetLocalRotation(0);
+    return;
+  }
+  barrelRoutine = StartRoutine(BarrelRoutine(from, 0.5f));
+}
+
+// ---- firing ----
+
+void Character::ManualHit(Vec2 pointerScreen) { Hit(pointerScreen, GameBallSession::CurrentColor()); }
+
+void Character::Hit(Vec2 pointerScreen, BrickColor color) {
+  if (m_state != ECharacterState::None) return;
+  Vec2 dir = AimDirection(pointerScreen);
+  if (dir.SqrLength() == 0) return;  // pointer on the cannon: no direction, no shot
+  m_state = ECharacterState::Hit;
+  volleyOpen = true;
+  CannonEvents::Raise(AppEventType::CHARACTER_HIT_BALL);
+  if (onShotSnapshot) onShotSnapshot(this);
+  lastRecyclingPoint = RecyclingPoint ? *RecyclingPoint : Position();
+  RecyclingPoint.reset();
+  StopDrawLine();
+  StopRoutine(hitRoutine);
+  hitRoutine = StartRoutine(HitRoutine(color, dir));
+  currentLife -= 1;
+}
+
+eng::Routine Character::HitRoutine(BrickColor color, Vec2 dir) {
+  Vec2 origin = Position();
+  int n = ballCount;
+  if (n == 0) {
+    co_await eng::WaitSeconds{0.2f};
+    ResetLineToStart();
+    co_return;
+  }
+  for (int i = 0; i < n; ++i) {
+    while (!GameRunning()) co_await eng::WaitSeconds{kFireInterval};
+    BallBase* ball = GetBall();
+    ball->SetBrickColor(color);
+    ball->Unpause();
+    ball->transform()->SetPosition(eng::Vec3(origin));
+    RefreshCountText(ballCount - (i + 1));
+    ball->Hit(dir);
+    if (i == n - 1) {
+      m_state = ECharacterState::WaitTurn;
+      // The last ball may already be home (its cast found nothing): end the turn now.
+      TryEndVolley();
+    }
+    co_await eng::WaitSeconds{kFireInterval};
+  }
+  co_await eng::WaitSeconds{0.2f};
+  ResetLineToStart();
+}
+
+BallBase* Character::GetBall() {
+  BallBase* b = BallSpeciesManager::Instance().GenerationNewBall();
+  work_Ball.push_back(b);
+  return b;
+}
+
+BallBase* Character::AddTempBallToWork(BallSpecies species) {
+  BallBase* b = BallSpeciesManager::Instance().GenerationNewBall(species);
+  if (ballParent) b->transform()->SetParent(ballParent, true);
+  work_Ball.push_back(b);
+  return b;
+}
+
+// ---- hand-back ----
+
+bool Character::RecyclingStateBall(BallBase* ball) {
+  ball->Stop();
+  auto it = std::find(work_Ball.begin(), work_Ball.end(), ball);
+  if (it == work_Ball.end()) {
+    ball->gameObject()->SetActive(false);
+    return false;
+  }
+  work_Ball.erase(it);
+  BallSpeciesManager::Instance().RecycleBall(ball);
+  return true;
+}
+
+void Character::RecyclingBall(BallBase* ball) {
+  if (!ball) return;
+  Vec2 where = ball->transform()->position();
+  if (!RecyclingStateBall(ball)) return;
+  if (!RecyclingPoint) {
+    RecyclingPoint = where;
+    CannonEvents::Raise(AppEventType::CHARACTER_BALL_FIRST_DOWN);
+  }
+  RefreshCountText(ballCount - static_cast<int>(work_Ball.size()));
+  TryEndVolley();
+}
+
+void Character::TryEndVolley() {
+  if (!work_Ball.empty() || m_state == ECharacterState::Hit || !volleyOpen) return;
+  volleyOpen = false;
+  CannonEvents::Raise(AppEventType::CHARACTER_BALLS_FALL_DOWN, m_state);
+  MoveToRecyclingPoint();
+}
+
+void Character::RecyclingFirstBall(BallBase* ball) {
+  if (ball) {
+    RecyclingPoint = Vec2(ball->transform()->position());
+    CannonEvents::Raise(AppEventType::CHARACTER_BALL_FIRST_DOWN);
+  } else if (RecyclingPoint) {
+    CannonEvents::Raise(AppEventType::CHARACTER_BALL_FIRST_DOWN);
+  }
+}
+
+void Character::StopBall(BallBase* ball, bool move) {
+  if (!ball) return;
+  if (!move) {
+    RecyclingBall(ball);
+    return;
+  }
+  ball->Unpause();
+  RecyclingBoard* board = RecyclingBoard::Instance();
+  if (board && board->moveToRecyclingPoint) {
+    Vec2 point = RecyclingPoint ? *RecyclingPoint : lastRecyclingPoint;
+    ball->MoveToRecyclingPoint(point, [this](BallBase* b) { RecyclingBall(b); });
+  } else {
+    RecyclingBall(ball);
+  }
+}
+
+void Character::TurnBackBall(BallBase* ball) {
+  if (!ball) return;
+  ball->Unpause();
+  Vec2 point = RecyclingPoint ? *RecyclingPoint : lastRecyclingPoint;
+  ball->MoveToRecyclingPoint(point, [this](BallBase* b) { RecyclingBall(b); });
+}
+
+// ---- slide ----
+
+void Character::MoveToRecyclingPoint() {
+  if (isGuideRunning && isGuideRunning()) return;
+  if (m_state == ECharacterState::None || moving || !GameRunning()) return;
+  float x = RecyclingPoint ? RecyclingPoint->x : (ballParent ? ballParent->position().x : Position().x);
+  x = std::clamp(x, -GameAreaUtils::kCannonSlideLimit, GameAreaUtils::kCannonSlideLimit);
+  float duration = std::fabs(x - Position().x) / std::max(moveXSpeed, 1e-4f);
+  moving = true;
+  StopRoutine(moveTween);
+  moveTween = StartRoutine(SlideRoutine(x, duration));
+  if (!moveTween.running()) {  // an inactive cannon jumps instead of sliding
+    moving = false;
+    SetX(x);
+    if (work_Ball.empty()) m_state = ECharacterState::None;
+  }
+}
+
+eng::Routine Character::SlideRoutine(float toX, float duration) {
+  float fromX = Position().x;
+  float t = 0;
+  do {
+    co_await eng::NextFrame{};
+    t += eng::Time::deltaTime();
+    float k = duration > 0 ? std::min(1.f, t / duration) : 1.f;
+    SetX(fromX + (toX - fromX) * k);
+  } while (t < duration);
+  moving = false;
+  // Ready again only once every ball is home (a recall slides before the balls are back).
+  if (work_Ball.empty()) m_state = ECharacterState::None;
+}
+
+// ---- recall ----
+
+void Character::SetBallStopState() {
+  StopRoutine(hitRoutine);
+  for (BallBase* b : work_Ball) b->Pause();
+}
+
+void Character::JumpToNextTurn() {
+  if (!RecyclingPoint) RecyclingPoint = Position();
+  MoveToRecyclingPoint();
+  m_state = ECharacterState::WaitTurn;
+  SetBallStopState();
+  RandomDelayRecycleBall();
+}
+
+void Character::StopAllBall() {
+  RecyclingPoint = Position();
+  m_state = ECharacterState::WaitTurn;
+  SetBallStopState();
+  RandomDelayRecycleBall();
+}
+
+void Character::RandomDelayRecycleBall() {
+  float delay = GameRandom::Range(0.15f, 0.3f);
+  recallRoutine = StartRoutine(RecallRoutine(delay));
+}
+
+eng::Routine Character::RecallRoutine(float delay) {
+  co_await eng::WaitSeconds{delay};
+  ResetLineToStart();
+  RecyclingBoard* board = RecyclingBoard::Instance();
+  if (board) board->moveToRecyclingPoint = true;
+  auto copy = work_Ball;
+  for (BallBase* b : copy) {
+    b->Unpause();
+    if (board) {
+      DamageInfo info;
+      info.HitObj = b;
+      board->Injured(info);
+    } else {
+      RecyclingBall(b);
+    }
+  }
+  if (board) board->moveToRecyclingPoint = false;
+  // Nothing was in flight (every ball already home): the turn still has to end once.
+  TryEndVolley();
+  if (!volleyOpen && work_Ball.empty() && !moving && m_state == ECharacterState::WaitTurn) MoveToRecyclingPoint();
+}
+
+// ---- ball count, speed, life ----
+
+void Character::AddBallToOffline(int count, bool useEffect) {
+  ballCount += count;
+  RefreshCountText(ballCount);
+  if (useEffect) GameEffectManager::Instance().ShowEffect("AddBallEffect", transform()->position(), 1);
+}
+
+void Character::RemoveBallByOffline(int count) {
+  ballCount -= count;
+  RefreshCountText(ballCount);
+}
+
+void Character::UpBallSpeed(float rate) {
+  for (BallBase* b : work_Ball) b->SpeedUp(rate);
+}
+
+void Character::HandleAbnormalColliderBall() {
+  auto copy = work_Ball;
+  for (BallBase* b : copy) {
+    if (b->IsInLoop()) b->HandleOffset();
+    else if (b->IsStuck()) b->ManualStop();
+  }
+}
+
+// ---- colour swap ----
+
+void Character::TranslateBalls() {
+  if (m_state != ECharacterState::None || moving) return;
+  m_state = ECharacterState::Lock;
+  GameBallSession::TranslateBalls();
+  StopRoutine(translateRoutine);
+  translateRoutine = StartRoutine(TranslateRoutine());
+}
+
+eng::Routine Character::TranslateRoutine() {
+  translateProgress = 0;
+  float t = 0;
+  while (t < 0.5f) {
+    co_await eng::NextFrame{};
+    t += eng::Time::deltaTime();
+    translateProgress = std::min(1.f, t / 0.5f);
+  }
+  translateProgress = -1;
+  m_state = ECharacterState::None;
+  RefreshBall();
+}
+
+// ---- snapshots ----
+
+CharacterMemento Character::CreateMemento() const { return CharacterMemento{RecyclingPoint, ballCount}; }
+
+void Character::ReturnMemento(const CharacterMemento& m) {
+  RecyclingPoint = m.RecyclingPoint;
+  ballCount = m.ballCount;
+  RefreshCountText(ballCount);
+  MoveToRecyclingPoint();
+  if (RecyclingPoint) CannonEvents::Raise(AppEventType::CHARACTER_BALL_FIRST_DOWN);
+  m_state = ECharacterState::Interrupt;
+  StopAllBall();
+}

@@ -1,0 +1,74 @@
+#include "game/flow/MainController.h"
+
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "game/flow/EventDispatcherExtension.h"
+#include "game/flow/GameController.h"
+#include "game/flow/GameEndBanner.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/Reg.h"
+#include "game/meta/AppRewardAd.h"
+
+namespace {
+constexpr int kKeyR = 'r';
+constexpr int kKeyN = 'n';
+}  // namespace
+
+void MainController::Start() {
+  auto& bus = Reg::EventDispatcher();
+  bus.AddEventListener(AppEventType::BACK_HOME, EventListener(this, &MainController::OnBackHome), 0);
+  bus.AddEventListener(AppEventType::GO_GAME, EventListener(this, &MainController::OnGoGame), 0);
+  bus.AddEventListener(AppEventType::RESTART_GAME, EventListener(this, &MainController::OnGameRestart), 0);
+  listening_ = true;
+  if (!gameController) gameController = GameController::Instance();
+  if (gameController) gameController->Startup();
+}
+
+void MainController::OnDestroy() {
+  if (!listening_) return;
+  auto& bus = Reg::EventDispatcher();
+  bus.RemoveEventListener(AppEventType::BACK_HOME, EventListener(this, &MainController::OnBackHome));
+  bus.RemoveEventListener(AppEventType::GO_GAME, EventListener(this, &MainController::OnGoGame));
+  bus.RemoveEventListener(AppEventType::RESTART_GAME, EventListener(this, &MainController::OnGameRestart));
+}
+
+void MainController::StartFromEvent(AppEvent& evt) {
+  GameMode mode = GameMode::Main;
+  LevelType type = LevelType::None;
+  if (const GameModeInfo* info = evt.ValuePtr<GameModeInfo>()) {
+    mode = info->gameMode;
+    type = info->levelType;
+  }
+  if (gameController) gameController->StartNewGame(mode, type);
+}
+
+void MainController::OnGoGame(AppEvent& evt) {
+  Transition(false);
+  StartFromEvent(evt);
+  AppRewardAd::LoadAd(AdViewIDType::Revive);
+  AppRewardAd::LoadAd(AdViewIDType::AddBall);
+}
+
+void MainController::OnGameRestart(AppEvent& evt) { StartFromEvent(evt); }
+
+void MainController::OnBackHome(AppEvent&) {
+  Transition(true);
+  if (gameController) gameController->Reset();
+}
+
+void MainController::Update() {
+  eng::Input* input = eng::Engine::Current()->Get<eng::Input>();
+  if (!input) return;
+  if (input->BackPressed()) {
+    // No dialogs or home screen yet: back leaves the game.
+    if (onQuit) onQuit();
+    return;
+  }
+  // The end banner's keys: R plays the level again, N goes on to the next one after a win.
+  if (input->KeyPressed(kKeyR)) {
+    EventDispatcherExtension::DispatchEvent(Reg::EventDispatcher(), AppEventType::RESTART_GAME);
+  } else if (input->KeyPressed(kKeyN) && GameEndBanner::shown && GameEndBanner::won) {
+    LevelManager::OnGameWin();
+    EventDispatcherExtension::DispatchEvent(Reg::EventDispatcher(), AppEventType::RESTART_GAME);
+  }
+}

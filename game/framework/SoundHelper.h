@@ -1,0 +1,11 @@
+#pragma once
+
+// The only way game code asks for sounds. There are no sound files yet, so every call is silent.
+class SoundHelper {
+ public:
+  static void GameStart() {}
+  static void StopBGM() {}
+  static void PlayGameBGM() {}
+  static void MonsterHit() {}
+  static void MonsterDie(const char*) {}
+};

@@ -1,0 +1,41 @@
+#include "game/scene/GameLauncher.h"
+
+#include <cstring>
+
+#include "engine/platform/Application.h"
+#include "game/flow/EventDispatcherExtension.h"
+#include "game/flow/GameModeTypes.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/MainController.h"
+#include "game/flow/Reg.h"
+#include "game/framework/GameResources.h"
+#include "game/scene/GameScene.h"
+
+std::string GameLauncher::TakeAssetsOption(int& argc, char** argv) {
+  std::string dir;
+  int out = 1;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--assets") == 0 && i + 1 < argc) {
+      dir = argv[++i];
+      continue;
+    }
+    argv[out++] = argv[i];
+  }
+  argc = out;
+  return dir;
+}
+
+void GameLauncher::Launch(eng::Application& app, const std::string& assetsOverlay) {
+  GameResources::Text().SetOverlay(assetsOverlay);
+  LevelManager::Init();
+  GameScene scene = GameScene::Build(app.engine());
+  scene.mainController->onQuit = [&app] { app.Quit(); };
+  app.onPause = [](bool paused) {
+    EventDispatcherExtension::DispatchEvent(Reg::EventDispatcher(),
+                                            paused ? AppEventType::GAME_SCREEN_LEAVE : AppEventType::GAME_SCREEN_BACK);
+  };
+  // The first frame runs the controllers' start; then the first game begins.
+  app.engine().Frame(0);
+  EventDispatcherExtension::DispatchEvent(Reg::EventDispatcher(), AppEventType::GO_GAME,
+                                          GameModeInfo{GameMode::Main, LevelType::None});
+}

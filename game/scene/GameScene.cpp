@@ -1,0 +1,55 @@
+#include "game/scene/GameScene.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "game/board/BrickZone.h"
+#include "game/board/GameBrickAssetManager.h"
+#include "game/cannon/GameAreaUtils.h"
+#include "game/cannon/PlayAreaBuilder.h"
+#include "game/flow/GameController.h"
+#include "game/flow/MainController.h"
+#include "game/framework/Palette.h"
+#include "game/scene/SceneBoardGame.h"
+#include "game/scene/SceneColorBoard.h"
+#include "game/ui/GameHud.h"
+
+GameScene GameScene::Build(eng::Engine& engine) {
+  static SceneBoardGame boardGame;
+  GameScene s;
+  if (eng::Renderer* r = eng::Renderer::Current()) {
+    r->SetClearColor(Palette::Background);
+    eng::Camera& cam = r->camera();
+    cam.orthographicSize = 5.0f;
+    cam.position = {0, 0};
+    // The play area plus a little margin stays whole on any portrait window.
+    cam.minVisibleWidth = GameAreaUtils::kDefaultSize.x + 0.6f;
+    s.camera = &cam;
+  }
+  GameAreaUtils::Reset();
+  s.root = eng::GameObject::Create("GameScene");
+
+  PlayAreaBuilder::PlayArea area = PlayAreaBuilder::Build(s.root);
+  s.character = area.character;
+
+  GameBrickAssetManager::Instance().OnInit();
+  eng::GameObject* board = eng::GameObject::Create("BrickZone", s.root->transform());
+  BrickZone::SetGame(&boardGame);
+  s.brickZone = board->AddComponent<BrickZone>();
+
+  eng::GameObject* control = eng::GameObject::Create("GameController", s.root->transform());
+  s.controller = control->AddComponent<GameController>();
+  s.controller->character = s.character;
+  s.controller->brickZone = s.brickZone;
+  s.controller->ballSpeedAccelerator = area.accelerator;
+  static SceneColorBoard colorBoard(nullptr);
+  colorBoard = SceneColorBoard(s.brickZone);
+  s.controller->colorBoard = &colorBoard;
+  s.mainController = control->AddComponent<MainController>();
+  s.mainController->gameController = s.controller;
+
+  GameHud::Build(s.root);
+  (void)engine;
+  return s;
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include "game/board/IBoardGame.h"
+
+// The board's view of the real game: the controller, the director, the cannon, the score and the
+// current mode runner.
+class SceneBoardGame : public IBoardGame {
+ public:
+  GameController::State GameState() const override;
+  void GameEnd(bool win) override;
+  void Warning(bool on) override;
+  IGameModeRunner* Runner() override;
+  bool CanAttackCharacter() const override;
+  void AttackCharacter(int damage) override;
+  void ReviveGame() override;
+  bool IsCharacterWorking() const override;
+  void StopAllBall() override;
+  int OnBrickDieScore() override;
+  BrickColor BallColor(const BallBase* ball) const override;
+  void OnBoardSized(float cellSize, int boardSizeX, int boardSizeY) override;
+  bool IsBehaviourPlayback() const override;
+};

@@ -1,0 +1,82 @@
+#include "game/board/BrickAnim.h"
+#include "game/board/BrickDeathBurst.h"
+#include "game/board/BrickRender.h"
+#include "game/board/ZombieBrick.h"
+#include "tests/board/BoardFixture.h"
+
+namespace {
+
+using BrickLookTest = BoardTest;
+
+TEST_F(BrickLookTest, KindsDrawTheirColoursAndShapes) {
+  Start({Entry(BrickType::Normal, 0, 0, 3, BrickColor::Green), Entry(BrickType::WoodBlock, 1, 0, 3),
+         Entry(BrickType::Iron, 2, 0, 3), Entry(BrickType::Nail, 3, 0, 3, BrickColor::Purple)});
+  Settle();
+  auto body = [&](int x) { return At(x, 0) ? zone->GetBrick(x, 0)->bodyShape : nullptr; };
+  EXPECT_EQ(body(0)->color, Palette::Green);
+  EXPECT_EQ(body(1)->color, Palette::Wood);
+  EXPECT_EQ(body(2)->color, Palette::Iron);
+  EXPECT_EQ(body(3)->color, Palette::Purple);
+  EXPECT_EQ(body(0)->shape, eng::SpriteShape::RoundedRect);
+  EXPECT_FLOAT_EQ(body(0)->size.x, 0.92f);
+  EXPECT_FLOAT_EQ(body(0)->cornerRadius, 0.18f);
+  // Iron: four rivets; wood: two grain lines; zombie: eyes, pupils, mouth.
+  EXPECT_EQ(zone->GetBrick(2, 0)->Body()->GetComponentsInChildren<eng::SpriteRenderer>().size(), 5u);
+  EXPECT_EQ(zone->GetBrick(1, 0)->Body()->GetComponentsInChildren<eng::SpriteRenderer>().size(), 3u);
+  EXPECT_EQ(zone->GetBrick(0, 0)->Body()->GetComponentsInChildren<eng::SpriteRenderer>().size(), 6u);
+  auto* text = zone->GetBrick(0, 0)->lifeText;
+  EXPECT_TRUE(text->bold);
+  EXPECT_TRUE(text->outline);
+  EXPECT_LT(text->transform()->localPosition().y, 0);  // a zombie's number sits on its lower half
+}
+
+TEST_F(BrickLookTest, NewBricksFadeInAndHitsFlashWhite) {
+  Start({Entry(BrickType::WoodBlock, 1, 1, 5)});
+  BrickBase* b = At(1, 1);
+  engine.RunFrames(15);  // 0.25 s
+  EXPECT_NEAR(b->bodyShape->color.a, 0.5f, 0.06f);
+  Settle(0.3f);
+  EXPECT_FLOAT_EQ(b->bodyShape->color.a, 1.0f);
+  b->Injured({1, nullptr});
+  EXPECT_GT(b->bodyShape->color.b, 0.8f);  // nearly white
+  engine.RunFrames(5);                      // 83 ms
+  EXPECT_EQ(b->bodyShape->color, Palette::Wood);
+}
+
+TEST_F(BrickLookTest, ZombieBreathesAndGlances) {
+  Start({Entry(BrickType::Normal, 1, 1, 5, BrickColor::Blue)});
+  auto* z = static_cast<ZombieBrick*>(At(1, 1));
+  ASSERT_NE(z->anim->face, nullptr);
+  float lo = 2, hi = 0;
+  for (int i = 0; i < 180; ++i) {
+    engine.RunFrames(1);
+    float s = z->anim->face->localScale().y;
+    lo = std::min(lo, s);
+    hi = std::max(hi, s);
+  }
+  EXPECT_NEAR(hi, 1.03f, 0.005f);
+  EXPECT_NEAR(lo, 0.97f, 0.005f);
+  z->anim->OnEnterIdle(1.0f);
+  engine.RunFrames(1);
+  float right = z->pupils[0]->offset.x;
+  z->anim->OnEnterIdle(0.0f);
+  engine.RunFrames(1);
+  EXPECT_GT(right, z->pupils[0]->offset.x);
+}
+
+TEST_F(BrickLookTest, DeathBurstsAndFloatsItsPoints) {
+  Start({Entry(BrickType::Normal, 1, 1, 1, BrickColor::Red), Entry(BrickType::Normal, 3, 3, 1, BrickColor::Red)});
+  At(1, 1)->OnDie();
+  Settle(0.3f);
+  BrickDeathBurst* burst = zone->deathBurst;
+  EXPECT_EQ(burst->shown, 1);
+  EXPECT_GE(static_cast<int>(burst->particles->particles().size()), 8);
+  EXPECT_LE(static_cast<int>(burst->particles->particles().size()), 12);
+  auto texts = burst->gameObject()->GetComponentsInChildren<eng::TextRenderer>();
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0]->text, "+10");
+  Settle(0.7f);
+  EXPECT_TRUE(burst->gameObject()->GetComponentsInChildren<eng::TextRenderer>().empty());
+}
+
+}  // namespace
