@@ -52,9 +52,9 @@ GameObject* BonusLevelDialog::BuildTemplate(GameObject*) {
   Text* title = DialogBuilder::Title(frame, "Bonus Level");
   title->color = Palette::Gold;
   title->outline = true;
-  DialogBuilder::Label(frame, "Catch the coin monsters!", {0, 70}, 26, Palette::TextDim);
+  DialogBuilder::Label(frame, "Catch the coin monsters!", {0, 48}, 26, Palette::TextDim);
 
-  RectTransform* reward = DialogBuilder::Node("Reward", frame, {0.5f, 0.5f}, {220, 76}, {0, -30});
+  RectTransform* reward = DialogBuilder::Node("Reward", frame, {0.5f, 0.5f}, {220, 76}, {0, -26});
   reward->gameObject()->AddComponent<Image>(Palette::GroundDark, 38)->raycastTarget = false;
   RectTransform* coin = DialogBuilder::Node("Coin", reward, {0.5f, 0.5f}, {48, 48}, {-52, 0});
   auto* coinImage = coin->gameObject()->AddComponent<Image>(Palette::Gold, 24);

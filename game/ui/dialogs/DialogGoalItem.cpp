@@ -30,7 +30,7 @@ DialogGoalItem* DialogGoalItem::Create(RectTransform* parent, float width, float
   item->nameText = name->gameObject()->AddComponent<Text>("", 24, Palette::Text);
   item->nameText->align = TextAlign::Left;
 
-  RectTransform* count = DialogBuilder::Node("Count", row, {1, 0.5f}, {110, kRowHeight}, {-70, 0});
+  RectTransform* count = DialogBuilder::Node("Count", row, {1, 0.5f}, {110, kRowHeight}, {-104, 0});
   item->goalTargetNum = count->gameObject()->AddComponent<Text>("", 26, Palette::Gold, true);
   item->goalTargetNum->align = TextAlign::Right;
 
@@ -51,7 +51,7 @@ void DialogGoalItem::Setup(const Goal& g) {
 
 std::string DialogGoalItem::KindName(BrickType type) {
   const std::string_view raw = EnumName(type);
-  if (raw.empty()) return "Zombie";
+  if (raw.empty() || type == BrickType::Normal) return "Zombie";
   std::string out;
   for (size_t i = 0; i < raw.size(); ++i) {
     const char ch = raw[i];

@@ -211,6 +211,7 @@ GameObject* GameEndDialog2::BuildTemplate(GameObject*) {
   d->failContainer = fail->gameObject();
   d->winLevelText = DialogBuilder::Title(win, "Level Completed!");
   d->winLevelText->color = Palette::Gold;
+  d->winLevelText->fontSize = 38;  // "Level 450 Completed!" fits the panel
   d->failLevelText = DialogBuilder::Title(fail, "Level");
   DialogBuilder::Label(fail, "Level Failed", {0, 240}, DialogBuilder::kTextSize, Palette::Danger, true);
 

@@ -45,6 +45,6 @@ RectTransform* GameGoalDialog::BuildGoalArea(GameGoalDialog* d, const std::strin
   RectTransform* frame = d->frameImage;
   Text* t = DialogBuilder::Title(frame, title);
   if (titleOut) *titleOut = t;
-  d->subtitleTxt = DialogBuilder::Label(frame, "", {0, 104}, 24, Palette::TextDim);
-  return DialogBuilder::Node("GoalContainer", frame, {0.5f, 0.5f}, {380, 180}, {0, -50});
+  d->subtitleTxt = DialogBuilder::Label(frame, "", {0, 78}, 24, Palette::TextDim);
+  return DialogBuilder::Node("GoalContainer", frame, {0.5f, 0.5f}, {380, 180}, {0, -40});
 }

@@ -84,7 +84,7 @@ void JumpLevelDialog::Update() {
 }
 
 GameObject* JumpLevelDialog::BuildTemplate(GameObject*) {
-  auto* d = DialogBuilder::Create<JumpLevelDialog>(kName, {440, 720});
+  auto* d = DialogBuilder::Create<JumpLevelDialog>(kName, {480, 720});
   RectTransform* frame = d->frameImage;
   DialogBuilder::Title(frame, "Jump to Level");
   DialogBuilder::ClosesDialog(DialogBuilder::CloseCross(frame), d);

@@ -32,7 +32,7 @@ GameObject* NextChallengeDialog::BuildTemplate(GameObject*) {
   auto* d = DialogBuilder::Create<NextChallengeDialog>(kName, {400, 300});
   RectTransform* frame = d->frameImage;
   DialogBuilder::Title(frame, "Challenge");
-  DialogBuilder::Label(frame, "STAGE", {0, 52}, 24, Palette::TextDim, true);
+  DialogBuilder::Label(frame, "STAGE", {0, 44}, 24, Palette::TextDim, true);
   RectTransform* disc = DialogBuilder::Node("Stage", frame, {0.5f, 0.5f}, {104, 104}, {0, -40});
   auto* discImage = disc->gameObject()->AddComponent<Image>(Palette::Purple, 52);
   discImage->topLighten = 0.12f;

@@ -104,13 +104,19 @@ GameObject* ReviveDialog::BuildTemplate(GameObject*) {
   // The pay button and its lip fade in together, so they share a group.
   RectTransform* payGroup = DialogBuilder::Node("CoinRevive", frame, {0.5f, 0.5f}, {340, 100}, {0, -80});
   payGroup->gameObject()->AddComponent<CanvasGroup>();
-  Button* pay = DialogBuilder::AddButton(payGroup, "Revive   80", DialogBuilder::Primary, {0, 0}, {340, 88});
-  RectTransform* coin = DialogBuilder::Node("Coin", pay->gameObject()->GetComponent<RectTransform>(), {0.5f, 0.5f},
-                                            {34, 34}, {90, 0});
-  auto* coinImage = coin->gameObject()->AddComponent<Image>(Palette::Gold, 17);
+  Button* pay = DialogBuilder::AddButton(payGroup, "Revive", DialogBuilder::Primary, {0, 0}, {340, 88});
+  // The word on the left, the price chip on the right.
+  auto* payRect = pay->gameObject()->GetComponent<RectTransform>();
+  if (Text* word = pay->gameObject()->GetComponentInChildren<Text>()) word->rectTransform()->Stretch(0, 0, 130, 0);
+  RectTransform* chip = DialogBuilder::Node("Price", payRect, {0.5f, 0.5f}, {116, 56}, {96, 0});
+  chip->gameObject()->AddComponent<Image>(Palette::Green.Scaled(0.7f), 28)->raycastTarget = false;
+  RectTransform* coin = DialogBuilder::Node("Coin", chip, {0.5f, 0.5f}, {32, 32}, {-30, 0});
+  auto* coinImage = coin->gameObject()->AddComponent<Image>(Palette::Gold, 16);
   coinImage->raycastTarget = false;
   coinImage->borderWidth = 2;
   coinImage->borderColor = Palette::Yellow.Scaled(0.7f);
+  RectTransform* price = DialogBuilder::Node("PriceText", chip, {0.5f, 0.5f}, {60, 56}, {18, 0});
+  price->gameObject()->AddComponent<Text>(std::to_string(kRevivePrice), 30, Palette::Gold, true)->outline = true;
   d->coinFullBtn = pay;
   Weak<ReviveDialog> self(d);
   pay->onClick = [self] {

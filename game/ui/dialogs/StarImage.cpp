@@ -31,6 +31,10 @@ void StarImage::DrawUI(Renderer& renderer, const Affine2& m, int layer, int orde
   MeshBuilder& mb = renderer.BeginItem(layer, order, m);
   // A lighter top, like the panels and buttons.
   const Fill fill{c, Color::Lerp(c, Color::White().WithAlpha(c.a), 0.18f), centre.y - outer, centre.y + outer};
-  mb.ConvexPolygon({notches[0], notches[1], notches[2], notches[3], notches[4]}, fill);
+  // The body is drawn a little large and without the edge feather, under the points, so no seam
+  // shows where the points meet it.
+  Vec2 body[5];
+  for (int i = 0; i < 5; ++i) body[i] = centre + (notches[i] - centre) * 1.06f;
+  mb.ConvexPolygon({body[0], body[1], body[2], body[3], body[4]}, fill, false);
   for (int i = 0; i < 5; ++i) mb.ConvexPolygon({notches[(i + 4) % 5], tips[i], notches[i]}, fill);
 }
