@@ -114,14 +114,14 @@ class GameDialogFixture : public MetaDataFolder {
     engine.Frame(1 / 60.0f);
   }
 
-  // The button whose label reads `label` on dialog d (the first one found, active or not).
+  // The button on screen whose label reads `label` on dialog d.
   static eng::Button* ButtonOf(Dialog* d, const std::string& label) {
     if (!d) return nullptr;
     eng::Button* found = nullptr;
     Walk(d->gameObject()->transform(), [&](eng::GameObject* go) {
       if (found) return;
       auto* b = go->GetComponent<eng::Button>();
-      if (!b) return;
+      if (!b || !go->activeInHierarchy()) return;
       if (auto* t = go->GetComponentInChildren<eng::Text>(true); t && t->text == label) found = b;
     });
     return found;
