@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/flow/EventDispatcherExtension.h"
-#include "game/flow/GameController.h"
+#include "game/flow/GameModeDispatcher.h"
 #include "game/flow/Reg.h"
 #include "game/framework/Palette.h"
 #include "game/ui/dialog/DialogBuilder.h"
@@ -48,7 +48,7 @@ void ChallengeEndDialog::OnPlayAgain() {
   if (isClosing()) return;
   GameDialogSounds::Button();
   GameModeInfo info;
-  if (GameController* gc = GameController::Instance()) info.gameMode = gc->CurrentGameMode();
+  info.gameMode = GameModeDispatcher::Instance().gameMode;
   Close();
   EventDispatcherExtension::DispatchEvent(Reg::EventDispatcher(), AppEventType::RESTART_GAME, info);
 }

@@ -7,6 +7,7 @@
 #include "game/board/level/LevelData.h"
 #include "game/flow/EventDispatcherExtension.h"
 #include "game/flow/GameController.h"
+#include "game/flow/GameModeDispatcher.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/Reg.h"
 #include "game/framework/Palette.h"
@@ -52,7 +53,7 @@ void PauseDialog::OnRestart() {
   if (isClosing()) return;
   SetIsCloseSoundOn(false);
   GameModeInfo info;
-  if (GameController* gc = GameController::Instance()) info.gameMode = gc->CurrentGameMode();
+  info.gameMode = GameModeDispatcher::Instance().gameMode;
   if (LevelManager::currentLevelData) info.levelType = LevelManager::currentLevelData->levelType;
   Close();
   EventDispatcherExtension::DispatchEvent(Reg::EventDispatcher(), AppEventType::RESTART_GAME, info);
