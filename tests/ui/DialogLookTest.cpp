@@ -21,8 +21,9 @@
 
 using namespace eng;
 
-// Draws real frames through SDL (offscreen unless a display is asked for) and reads the pixels back.
-// BRICKBALL_DIALOG_SHOT=<file.png> also keeps the picture.
+// Draws real frames through SDL's software renderer, with no window unless
+// BRICKBALL_LOOK_ON_DISPLAY is set, and reads the pixels back. BRICKBALL_DIALOG_SHOT=<file.png> also
+// keeps the picture.
 namespace {
 
 struct Rgb {
@@ -32,7 +33,10 @@ struct Rgb {
 class DialogLookTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::getenv("BRICKBALL_LOOK_ON_DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (!std::getenv("BRICKBALL_LOOK_ON_DISPLAY")) {
+      setenv("SDL_VIDEODRIVER", "dummy", 1);
+      setenv("SDL_RENDER_DRIVER", "software", 1);
+    }
     AppOptions o;
     o.width = 540;
     o.height = 960;
@@ -60,6 +64,13 @@ class DialogLookTest : public ::testing::Test {
     for (int i = 0; i < frames; ++i) app->engine().Frame(1 / 60.0f);
     ASSERT_TRUE(app->renderer().ReadPixels(pixels, w, h));
     if (const char* shot = std::getenv("BRICKBALL_DIALOG_SHOT")) PngWriter::Write(shot, pixels, w, h);
+  }
+  // The brightest pixel of a short row: thin lines land a pixel either way between renderers.
+  Rgb Brightest(int x0, int x1, int y) const {
+    Rgb best = At(x0, y);
+    for (int x = x0 + 1; x <= x1; ++x)
+      if (Rgb c = At(x, y); c.r + c.g + c.b > best.r + best.g + best.b) best = c;
+    return best;
   }
   Rgb At(int x, int y) const {
     const uint8_t* p = &pixels[(static_cast<size_t>(y) * w + x) * 4];
@@ -98,12 +109,12 @@ TEST_F(DialogLookTest, TipsDialogIsARoundedBorderedPanelOverADimmedGame) {
   EXPECT_COLOUR(At(10, 10), Of(Palette::Background, keep));
   // Panel 440 × 270 centred: inside it, its own colour; on its rounded corner, the backdrop.
   EXPECT_COLOUR(At(270 - 200, 480), Of(Palette::Panel));
-  EXPECT_COLOUR(At(270 - 221, 480), Of(Palette::PanelBorder));
+  EXPECT_COLOUR(Brightest(270 - 223, 270 - 219, 480), Of(Palette::PanelBorder));
   EXPECT_COLOUR(At(270 - 219, 480 - 134), Of(Palette::Background, keep));
   // The OK button below the message is the primary green (its lower edge: the face lightens upwards),
   // with a darker lip under it.
   EXPECT_COLOUR(At(270 - 95, 480 + 112), Of(Palette::ButtonPrimary));
-  EXPECT_COLOUR(At(270, 480 + 121), Of(Palette::ButtonPrimary, 0.62f));
+  EXPECT_COLOUR(At(270, 480 + 119), Of(Palette::ButtonPrimary, 0.62f));
 }
 
 TEST_F(DialogLookTest, LoadingCoverDrawsAboveAnOpenDialog) {
@@ -115,7 +126,7 @@ TEST_F(DialogLookTest, LoadingCoverDrawsAboveAnOpenDialog) {
   EXPECT_COLOUR(At(10, 900), Of(Palette::Background, keep * keep));
   // The loading panel (240 × 220) covers the middle of the tip's panel.
   EXPECT_COLOUR(At(270 - 110, 480 + 40), Of(Palette::Panel));
-  EXPECT_COLOUR(At(270 - 121, 480 + 40), Of(Palette::PanelBorder));
+  EXPECT_COLOUR(Brightest(270 - 123, 270 - 119, 480 + 40), Of(Palette::PanelBorder));
 }
 
 TEST_F(DialogLookTest, BuilderGivesTitleTextButtonRowAndCloseCross) {

@@ -38,7 +38,7 @@ TEST_F(DialogStackTest, ShownDialogsStackInOrderAndAreFoundByPartOfTheirName) {
   EXPECT_TRUE(c->background->gameObject()->activeSelf());
 }
 
-TEST_F(DialogStackTest, BackKeyClosesOnlyTheTopDialogAndRespectsOneThatKeepsIt) {
+TEST_F(DialogStackTest, BackKeyClosesOnlyTheTopDialogAndLeavesOneThatKeepsIt) {
   EXPECT_FALSE(Dialog::TryCloseDialog());  // nothing open: the caller handles the key
 
   Weak<Dialog> guard = Open("Guard");

@@ -89,6 +89,7 @@ class Dialog : public eng::Component {
   static void ResetAll();
 
  protected:
+  // A subclass overriding these calls them too: they keep the canvas fitted to the screen.
   void Awake() override;
   void Update() override;
   // Fits the design area into the screen: the canvas grows in height on tall phones and in width

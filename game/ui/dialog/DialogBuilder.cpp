@@ -74,7 +74,7 @@ Button* DialogBuilder::AddButton(RectTransform* parent, const std::string& label
   return button;
 }
 
-std::vector<Button*> DialogBuilder::ButtonRow(RectTransform* parent, const std::vector<ButtonSpec>& buttons, float y,
+std::vector<Button*> DialogBuilder::ButtonRow(RectTransform* parent, const std::vector<ButtonInfo>& buttons, float y,
                                               float gap, Vec2 size) {
   std::vector<Button*> out;
   if (buttons.empty()) return out;

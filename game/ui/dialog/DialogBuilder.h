@@ -74,11 +74,11 @@ class DialogBuilder {
   static eng::Button* AddButton(eng::RectTransform* parent, const std::string& label, ButtonStyle style,
                                 eng::Vec2 position, eng::Vec2 size = kButtonSize);
   // Buttons side by side, centred on a row at height y from the middle of parent, `gap` apart.
-  struct ButtonSpec {
+  struct ButtonInfo {
     std::string label;
     ButtonStyle style = Primary;
   };
-  static std::vector<eng::Button*> ButtonRow(eng::RectTransform* parent, const std::vector<ButtonSpec>& buttons,
+  static std::vector<eng::Button*> ButtonRow(eng::RectTransform* parent, const std::vector<ButtonInfo>& buttons,
                                              float y, float gap = 24, eng::Vec2 size = {0, kButtonSize.y});
   // The round close cross on the frame's top-right corner.
   static eng::Button* CloseCross(eng::RectTransform* frame);
