@@ -8,6 +8,7 @@
 #include "engine/storage/DataFolder.h"
 #include "game/scene/GameLauncher.h"
 #include "game/sim/Simulator.h"
+#include "game/ui/dialogs/GameDialogPreview.h"
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "sim") == 0) {
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   }
   eng::DataFolder::ApplyCommandLine(argc, argv);
   std::string assets = GameLauncher::TakeAssetsOption(argc, argv);
+  std::string previewDialog = GameDialogPreview::TakeOption(argc, argv);
   eng::AppOptions options;
   std::string error;
   if (!options.Parse(argc, argv, error)) {
@@ -31,5 +33,9 @@ int main(int argc, char** argv) {
   eng::Application app(options);
   if (!app.Init()) return 1;
   GameLauncher::Launch(app, assets);
+  if (!previewDialog.empty() && !GameDialogPreview::Open(previewDialog)) {
+    std::fprintf(stderr, "brickball: no dialog named %s\n", previewDialog.c_str());
+    return 2;
+  }
   return app.Run();
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+// Sounds of the game dialogs, by clip name. Silent while no clip of the name is loaded.
+class GameDialogSounds {
+ public:
+  static constexpr const char* kButtonClip = "button";
+  static constexpr const char* kConfirmReviveClip = "confirm_revive";
+  static constexpr const char* kGameWinClip = "game_win";
+  static constexpr const char* kGameLoseClip = "game_lose";
+
+  static void Button();
+  static void ConfirmRevive();
+  static void GameEnd(bool win);
+};
