@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "game/board/BrickZone.h"
+#include "game/flow/FlowDialogs.h"
 #include "game/flow/GameController.h"
 #include "game/flow/MainMode.h"
 #include "game/flow/ReviveOffer.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/LevelSource.h"
+#include "game/framework/storage/CPlayerPrefs.h"
 
 int BonusLevel::FileNumber(int level) { return std::min(LevelManager::MAX_BOUNDS_LEVEL_COUNT, level / 10); }
 
@@ -16,7 +18,27 @@ LevelDataPtr BonusLevel::LoadLevel() {
 }
 
 void BonusLevel::ShowGameStartDialog() {
-  if (GameController* controller = GameController::Instance()) controller->BeginBattle();
+  auto begin = [] {
+    if (GameController* controller = GameController::Instance()) controller->BeginBattle();
+  };
+  // The first bonus level explains itself once before play.
+  auto bonusStart = [begin] {
+    if (!CPlayerPrefs::GetBool(kFirstTipKey, true)) {
+      begin();
+      return;
+    }
+    CPlayerPrefs::SetBool(kFirstTipKey, false);
+    CPlayerPrefs::Save();
+    if (FlowDialogs::bonusTip)
+      FlowDialogs::bonusTip(begin);
+    else
+      begin();
+  };
+  const auto& level = LevelManager::currentLevelData;
+  if (FlowDialogs::levelStart && level)
+    FlowDialogs::levelStart(LevelType::Bonus, *level, bonusStart);
+  else
+    bonusStart();
 }
 
 // A bonus level cannot be lost: declining its revive leads to the win.
@@ -26,5 +48,5 @@ void BonusLevel::ShowReviveDialog(std::function<void()>) {
       zone ? zone->reviveTimes : 0, [] {
         if (BrickZone* z = BrickZone::Instance()) z->OnRevive();
       },
-      [] { MainMode::ShowWinEnd(LevelType::Bonus); });
+      [] { MainMode::ShowWinEnd(LevelType::Bonus); }, true);
 }

@@ -4,6 +4,7 @@
 // The extra level offered once before levels 11, 21, 31, ...; it cannot be lost.
 class BonusLevel : public ILevelTypePerformer {
  public:
+  static constexpr const char* kFirstTipKey = "is_need_first_bounds_tip";
   static int CalculateRewardCoins(int coinsNum) { return coinsNum; }
   // "BonusLevels/" + this: one bonus file per ten levels, the last one shared by the levels above.
   static int FileNumber(int level);

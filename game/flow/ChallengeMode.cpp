@@ -6,6 +6,7 @@
 #include "game/flow/ChallengeManager.h"
 #include "game/flow/EventDispatcherExtension.h"
 #include "game/flow/GameController.h"
+#include "game/flow/FlowDialogs.h"
 #include "game/flow/GameEndBanner.h"
 #include "game/flow/LevelSource.h"
 #include "game/flow/Reg.h"
@@ -29,6 +30,7 @@ LevelDataPtr ChallengeMode::LoadLevel() {
 void ChallengeMode::OnStartNewGame() {
   over_ = false;
   ChallengeManager::Instance().BeginGame();
+  if (FlowDialogs::nextChallenge) FlowDialogs::nextChallenge(ChallengeManager::Instance().level);
 }
 
 void ChallengeMode::OnScoreChanged(int scoreAdded) { ChallengeManager::Instance().totalScore += scoreAdded; }
@@ -63,6 +65,11 @@ void ChallengeMode::GameOver(bool win) {
       next();
     return;
   }
+  const int reached = run.level;
   run.RunLost();
-  GameEndBanner::Show(false, 0);
+  // The run's end shows the level it reached against the best level ever reached.
+  if (FlowDialogs::modeEnd)
+    FlowDialogs::modeEnd(reached, ChallengeManager::Best());
+  else
+    GameEndBanner::Show(false, 0);
 }

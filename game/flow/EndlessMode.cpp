@@ -5,6 +5,7 @@
 #include "game/board/level/LevelData.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameDirector.h"
+#include "game/flow/FlowDialogs.h"
 #include "game/flow/GameEndBanner.h"
 #include "game/flow/ReviveOffer.h"
 #include "game/flow/ScoreController.h"
@@ -86,6 +87,9 @@ void EndlessMode::GameOver(bool win) {
 
 // The endless end dialog comes with the dialogs; the banner shows the loss until then.
 void EndlessMode::ShowFinalDialog() {
-  GameEndBanner::Show(false, 0);
+  if (FlowDialogs::modeEnd)
+    FlowDialogs::modeEnd(ScoreController::Instance().TotalScore(), Best());
+  else
+    GameEndBanner::Show(false, 0);
   if (GameController* controller = GameController::Instance()) controller->Warning(false);
 }

@@ -7,6 +7,7 @@
 #include "game/cannon/GameBallSession.h"
 #include "game/flow/GameDirector.h"
 #include "game/flow/GameEndBanner.h"
+#include "game/flow/LevelEndSettlement.h"
 #include "game/flow/GameModeDispatcher.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/ScoreController.h"
@@ -42,6 +43,7 @@ void GameController::Startup() {
 
 void GameController::StartNewGame(GameMode gameMode, LevelType levelType) {
   GameEndBanner::Hide();
+  LevelEndSettlement::NewGame();
   GameModeDispatcher::Instance().SetGameMode(gameMode, levelType);
   levelData = LevelManager::LoadLevelData();
   GameModeDispatcher::Instance().Runner()->OnStartNewGame();

@@ -7,6 +7,8 @@
 #include "game/meta/CurrencyManager.h"
 
 void LevelEndSettlement::Settle(bool win) {
+  if (settled_) return;
+  settled_ = true;
   wonLevel = 0;
   if (!win) return;
   const int level = LevelManager::currentSelectLevel;
@@ -18,6 +20,8 @@ void LevelEndSettlement::Settle(bool win) {
     LevelManager::OnGameWin();
   const int coins = ScoreController::Instance().Coins;
   if (coins > 0) CurrencyManager::Instance().Add(CurrencyType::Coin, coins, VirtualEarnOrigin::CommonLevelFinish);
+  // The game's purse is emptied into the wallet.
+  ScoreController::Instance().Coins = 0;
 }
 
 void LevelEndSettlement::SelectWonLevelAgain() {

@@ -1,6 +1,7 @@
 #include "game/flow/MainLevel.h"
 
 #include "game/board/BrickZone.h"
+#include "game/flow/FlowDialogs.h"
 #include "game/flow/GameController.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/LevelSource.h"
@@ -14,9 +15,15 @@ void MainLevel::Revive() {
   if (BrickZone* zone = BrickZone::Instance()) zone->MoveUpRevive();
 }
 
-// The goal dialog arrives with the dialogs; until then play starts at once.
 void MainLevel::ShowGameStartDialog() {
-  if (GameController* controller = GameController::Instance()) controller->BeginBattle();
+  auto begin = [] {
+    if (GameController* controller = GameController::Instance()) controller->BeginBattle();
+  };
+  const auto& level = LevelManager::currentLevelData;
+  if (FlowDialogs::levelStart && level)
+    FlowDialogs::levelStart(StartDialogType(), *level, begin);
+  else
+    begin();
 }
 
 void MainLevel::ShowReviveDialog(std::function<void()> onFailure) { OfferRevive(std::move(onFailure), true); }

@@ -10,6 +10,8 @@ class MainLevel : public ILevelTypePerformer {
   void ShowReviveDialog(std::function<void()> onFailure) override;
 
  protected:
+  // Which start dialog the level opens with.
+  virtual LevelType StartDialogType() const { return LevelType::Main; }
   // The revive offer with the board's revive as its acceptance.
   static void OfferRevive(std::function<void()> onFailure, bool hideWarning);
 };

@@ -9,6 +9,7 @@
 #include "game/flow/BonusLevel.h"
 #include "game/flow/BonusLevelManager.h"
 #include "game/flow/GameController.h"
+#include "game/flow/FlowDialogs.h"
 #include "game/flow/GameEndBanner.h"
 #include "game/flow/LevelEndSettlement.h"
 #include "game/flow/LevelManager.h"
@@ -145,8 +146,7 @@ void MainMode::ShowFinalEndDialog(bool win) {
     return;
   }
   const int level = LevelManager::currentSelectLevel;
-  LevelEndSettlement::Settle(false);
-  GameEndBanner::Show(false, 0);
+  ShowLevelEnd(false, 0);
   if (GameController* controller = GameController::Instance()) controller->Warning(false);
   if (levelType != LevelType::Bonus) GameAnalytics::LevelFail(level);
 }
@@ -159,9 +159,17 @@ void MainMode::ShowWinEnd(LevelType type) {
     const int gain = LevelRecordManager::Instance().AddNewRecord(level, stars);
     if (gain > 0) CurrencyManager::Instance().Add(CurrencyType::Star, gain, VirtualEarnOrigin::None);
   }
-  LevelEndSettlement::Settle(true);
-  GameEndBanner::Show(true, stars);
+  ShowLevelEnd(true, stars);
   GameAnalytics::LevelUp(level);
+}
+
+void MainMode::ShowLevelEnd(bool win, int stars) {
+  if (FlowDialogs::levelEnd) {
+    FlowDialogs::levelEnd(win, stars);
+    return;
+  }
+  LevelEndSettlement::Settle(win);
+  GameEndBanner::Show(win, stars);
 }
 
 void MainMode::Revive() { levelPerformer_->Revive(); }

@@ -31,6 +31,8 @@ class MainMode : public IGameModeRunner {
   ILevelTypePerformer* performer() const { return levelPerformer_.get(); }
 
  private:
+  // The end of the level: the installed end dialogs, or the settlement and the end banner.
+  static void ShowLevelEnd(bool win, int stars);
   void SelectPerformer(LevelType type);
   void ShowFinalEndDialog(bool win);
 

@@ -2,8 +2,9 @@
 
 #include "game/meta/CurrencyManager.h"
 
-void ReviveOffer::Make(int reviveTimes, std::function<void()> accept, std::function<void()> decline) {
-  Offer offer{reviveTimes, std::move(accept), std::move(decline)};
+void ReviveOffer::Make(int reviveTimes, std::function<void()> accept, std::function<void()> decline,
+                       bool bonus) {
+  Offer offer{reviveTimes, bonus, std::move(accept), std::move(decline)};
   if (answer) {
     answer(offer);
     return;

@@ -11,6 +11,7 @@ class ReviveOffer {
 
   struct Offer {
     int reviveTimes = 0;  // revives already used in this game
+    bool bonus = false;   // a bonus level's offer: free, and declining it ends the level as won
     std::function<void()> accept;
     std::function<void()> decline;
   };
@@ -19,7 +20,8 @@ class ReviveOffer {
   // Who answers the offers; an empty answer declines them.
   static inline Answer answer;
 
-  static void Make(int reviveTimes, std::function<void()> accept, std::function<void()> decline);
+  static void Make(int reviveTimes, std::function<void()> accept, std::function<void()> decline,
+                   bool bonus = false);
   // Accepts when the wallet holds the coin price (and takes it), else declines.
   static void PayWithCoins(const Offer& offer);
 };

@@ -6,4 +6,7 @@
 class SpecialLevel : public MainLevel {
  public:
   void ShowReviveDialog(std::function<void()> onFailure) override { OfferRevive(std::move(onFailure), false); }
+
+ protected:
+  LevelType StartDialogType() const override { return LevelType::Special; }
 };

@@ -10,6 +10,7 @@
 #include "game/flow/Reg.h"
 #include "game/framework/GameResources.h"
 #include "game/scene/GameScene.h"
+#include "game/ui/dialogs/WindowFlowDialogs.h"
 
 std::string GameLauncher::TakeAssetsOption(int& argc, char** argv) {
   std::string dir;
@@ -28,6 +29,7 @@ std::string GameLauncher::TakeAssetsOption(int& argc, char** argv) {
 void GameLauncher::Launch(eng::Application& app, const std::string& assetsOverlay) {
   GameResources::Text().SetOverlay(assetsOverlay);
   SavedProgress::Load();
+  WindowFlowDialogs::Install();
   GameScene scene = GameScene::Build(app.engine(), true);
   scene.mainController->onQuit = [&app] { app.Quit(); };
   app.onPause = [](bool paused) {

@@ -235,6 +235,10 @@ void GameHud::OnPauseClick() {
   GameController* gc = Controller();
   // A finished game is not paused: resuming it would set it running again.
   if (!gc || gc->GameState() == GameController::State::Stop) return;
+  if (pauseDialog) {
+    pauseDialog();
+    return;
+  }
   gc->PauseGame(true);
   pauseOverlay->Show();
 }

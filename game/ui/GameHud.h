@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -45,6 +46,8 @@ class GameHud : public eng::Component {
   void StartNewGame(const LevelDataPtr& level);
   void ResetUI();
   void OnPauseClick();
+  // The pause dialog, when the window has one; without it a plain paused overlay is shown.
+  static inline std::function<void()> pauseDialog;
   void SetScoreForChallenge();
   bool starShown(int i) const;
 

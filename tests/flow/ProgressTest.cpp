@@ -34,6 +34,7 @@ struct ProgressTest : ::testing::Test {
   static void EndLevel(bool win, LevelType type, int coins) {
     LevelManager::currentLevelData = LevelOfType(type);
     ScoreController::Instance().Coins = coins;
+    LevelEndSettlement::NewGame();
     LevelEndSettlement::Settle(win);
   }
 };
@@ -100,6 +101,10 @@ TEST_F(ProgressTest, WinCreditsTheGamesCoinsOnceAndALossNone) {
   EXPECT_EQ(LevelEndSettlement::wonLevel, 0);
   EndLevel(true, LevelType::Main, 12);
   EXPECT_EQ(CurrencyManager::Instance().Coins(), start + 12);
+  // A second end of the same game (two end dialogs, say) settles nothing more.
+  LevelEndSettlement::Settle(true);
+  EXPECT_EQ(CurrencyManager::Instance().Coins(), start + 12);
+  EXPECT_EQ(LevelManager::currentSelectLevel, 4);
   ProgressFolder::Restart();
   EXPECT_EQ(CurrencyManager::Instance().Coins(), start + 12);
 }
@@ -132,6 +137,7 @@ TEST_F(ProgressTest, WinEndRecordsStarsAndPaysOnlyNewOnes) {
   score.totalScore = 1;
   score.maxScore = 300;  // one star
   const int stars = wallet.Star();
+  LevelEndSettlement::NewGame();
   MainMode::ShowWinEnd(LevelType::Special);
   EXPECT_EQ(wallet.Star(), stars + 1);
   EXPECT_EQ(LevelRecordManager::Instance().GetLevelRecord(5).star, 1);
@@ -139,6 +145,7 @@ TEST_F(ProgressTest, WinEndRecordsStarsAndPaysOnlyNewOnes) {
   // Winning it again with three stars pays the two missing ones.
   LevelManager::SetSelectLevel(5);
   score.totalScore = 300;
+  LevelEndSettlement::NewGame();
   MainMode::ShowWinEnd(LevelType::Special);
   EXPECT_EQ(wallet.Star(), stars + 3);
   EXPECT_EQ(LevelRecordManager::Instance().GetLevelRecord(5).star, 3);
@@ -146,6 +153,7 @@ TEST_F(ProgressTest, WinEndRecordsStarsAndPaysOnlyNewOnes) {
   LevelManager::currentMaxLevel = 21;
   LevelManager::SetSelectLevel(21);
   LevelManager::currentLevelData = LevelOfType(LevelType::Bonus);
+  LevelEndSettlement::NewGame();
   MainMode::ShowWinEnd(LevelType::Bonus);
   EXPECT_EQ(wallet.Star(), stars + 3);
   EXPECT_EQ(LevelRecordManager::Instance().GetLevelRecord(21).star, 0);

@@ -11,6 +11,7 @@
 #include "game/board/level/LevelData.h"
 #include "game/flow/BonusLevelManager.h"
 #include "game/flow/EventDispatcherExtension.h"
+#include "game/flow/LevelEndSettlement.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/Reg.h"
 #include "game/flow/ScoreController.h"
@@ -58,26 +59,18 @@ void GameEndDialog2::Show() {
                      !CPlayerPrefs::GetBool(kRateGuideKey, false);
   if (scoreText) scoreText->text = std::to_string(c.Score);
 
-  if (c.Win) {
-    if (bonus)
-      BonusLevelManager::Instance().LevelFinish(playedLevel_);
-    else
-      LevelManager::OnGameWin();
-  }
 
+  // The level's progress (unlock, bonus finished, the game's coins) is settled once per game.
+  if (!coinsCredited_) {
+    coinsCredited_ = true;
+    LevelEndSettlement::Settle(c.Win);
+  }
   if (continueBtn) continueBtn->gameObject()->SetActive(c.Win);
   if (winContainer) winContainer->SetActive(c.Win);
   if (failContainer) failContainer->SetActive(!c.Win);
 
   if (c.Win) {
     if (coinContainer) coinContainer->SetActive(true);
-    if (!coinsCredited_) {
-      coinsCredited_ = true;
-      if (c.Coins > 0) CurrencyManager::Instance().Add(CurrencyType::Coin, c.Coins, VirtualEarnOrigin::CommonLevelFinish);
-      // The game's purse is emptied into the balance: a second end dialog of the same game finds
-      // nothing left to credit.
-      ScoreController::Instance().Coins = 0;
-    }
     if (coinText) coinText->text = " +" + std::to_string(c.Coins);
     if (winLevelText)
       winLevelText->text = bonus ? std::string("Bonus Level Completed!")

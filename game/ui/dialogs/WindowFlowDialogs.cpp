@@ -1,0 +1,39 @@
+#include "game/ui/dialogs/WindowFlowDialogs.h"
+
+#include "game/board/level/LevelData.h"
+#include "game/flow/FlowDialogs.h"
+#include "game/flow/ReviveOffer.h"
+#include "game/ui/GameHud.h"
+#include "game/ui/dialogs/GameDialogs.h"
+
+void WindowFlowDialogs::Install() {
+  FlowDialogs::levelStart = [](LevelType type, const LevelData& level, FlowDialogs::Action onStart) {
+    switch (type) {
+      case LevelType::Bonus: GameDialogs::ShowBonusLevel(level, std::move(onStart)); break;
+      case LevelType::Special: GameDialogs::ShowSpecialLevel(level.levelGoals, std::move(onStart)); break;
+      default: GameDialogs::ShowLevelGoal(level.levelGoals, std::move(onStart)); break;
+    }
+  };
+  FlowDialogs::bonusTip = [](FlowDialogs::Action onClosed) { GameDialogs::ShowBonusLevelTip(std::move(onClosed)); };
+  FlowDialogs::levelEnd = [](bool win, int stars) {
+    if (win)
+      GameDialogs::ShowLevelWon(stars);
+    else
+      GameDialogs::ShowGameEnd(false);
+  };
+  FlowDialogs::modeEnd = [](int current, int best) { GameDialogs::ShowChallengeEnd(false, current, best); };
+  FlowDialogs::nextChallenge = [](int stage) { GameDialogs::ShowNextChallenge(stage); };
+  ReviveOffer::answer = [](const ReviveOffer::Offer& offer) {
+    if (offer.bonus)
+      GameDialogs::ShowBonusRevive(offer.accept, offer.decline);
+    else
+      GameDialogs::ShowRevive(offer.reviveTimes, offer.accept, offer.decline);
+  };
+  GameHud::pauseDialog = [] { GameDialogs::ShowPause(); };
+}
+
+void WindowFlowDialogs::Uninstall() {
+  FlowDialogs::Reset();
+  ReviveOffer::answer = nullptr;
+  GameHud::pauseDialog = nullptr;
+}
