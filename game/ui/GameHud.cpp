@@ -159,6 +159,8 @@ void GameHud::ResetUI() { comboBar->gameObject()->SetActive(Reg::IsTestMode); }
 
 void GameHud::StartNewGame(const LevelDataPtr& level) {
   shownLevel_ = level;
+  // The number of the level being played: a win moves the selection on before the end dialogs.
+  shownLevelNumber_ = LevelManager::currentSelectLevel;
   ResetUI();
   warning->CloseWaring();
   comboBar->ResetCombo();
@@ -249,7 +251,7 @@ void GameHud::LateUpdate() {
   switch (GameModeDispatcher::Instance().gameMode) {
     case GameMode::Endless: level_->text = "Endless"; break;
     case GameMode::Challenge: level_->text = "Challenge"; break;
-    default: level_->text = "Level " + std::to_string(LevelManager::currentSelectLevel);
+    default: level_->text = "Level " + std::to_string(shownLevelNumber_);
   }
   if (ScoreController::Instance().TotalScore() != shownScore_) OnScoreChange();
   if (challengeGroup_->activeSelf()) SetScoreForChallenge();

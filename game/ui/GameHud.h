@@ -55,6 +55,7 @@ class GameHud : public eng::Component {
   void LateUpdate() override;
 
  private:
+  int shownLevelNumber_ = 1;
   void OnScoreChange();
   void SetStar(int i, bool on, bool animate);
   GameController* Controller() const;
