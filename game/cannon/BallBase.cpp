@@ -155,6 +155,11 @@ void BallBase::Push(Vec2 dir) {
     ignoreObjects.push_back(PortalTarget);
     PortalTarget = nullptr;
   }
+  // The bottom board only catches balls coming down: a ball still rising under the recycling line
+  // (fired flat and sent back up by a side wall) flies on.
+  eng::GameObject* board = BottomBoardObject();
+  if (board && dir.y > 0 && std::find(ignoreObjects.begin(), ignoreObjects.end(), board) == ignoreObjects.end())
+    ignoreObjects.push_back(board);
   float r = ColliderRadius();
   auto hits = TryHitTarget(lastPosition, r, dir, LayerMaskTool::BallTarget, gameObject()->name(), ignoreObjects);
   if (hits.empty()) {

@@ -141,6 +141,9 @@ Vec2 Character::AimDirection(Vec2 pointerScreen) const {
 std::optional<eng::RaycastHit2D> Character::GetTargetHit(Vec2 ori, float r, Vec2 dir, eng::GameObject* firstIgobj) {
   std::vector<eng::GameObject*> ignore;
   if (firstIgobj) ignore.push_back(firstIgobj);
+  // As for the balls, the bottom board stops only a path that comes down onto it.
+  RecyclingBoard* board = RecyclingBoard::Instance();
+  if (board && dir.y > 0 && board->gameObject() != firstIgobj) ignore.push_back(board->gameObject());
   for (int i = 0; i < 100; ++i) {
     auto hits = BallBase::TryHitTarget(ori, r, dir, LayerMaskTool::LineTarget, "line", ignore);
     if (hits.empty()) return std::nullopt;
