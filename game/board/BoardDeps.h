@@ -25,6 +25,7 @@
 #include "game/flow/EventListener.h"
 #include "game/flow/Reg.h"
 #include "game/framework/EnumInfo.h"
+#include "game/framework/GameEffectManager.h"
 #include "game/framework/GameRandom.h"
 #include "game/framework/ObjectPool.h"
 #include "game/framework/Palette.h"

@@ -3,12 +3,24 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
-#include "game/board/BoardDeps.h"
 #include "game/board/BrickRender.h"
+
+namespace {
+uint32_t nextObject = 0;
+}
 
 void BrickAnim::Awake() {
   render_ = GetComponent<BrickRender>();
-  breathPhase_ = GameRandom::Range(0.f, 1.f);
+  noiseSeed_ = 0x9E3779B9u * ++nextObject;
+  breathPhase_ = Noise();
+}
+
+float BrickAnim::Noise() {
+  uint32_t z = noiseSeed_ + 0x6D2B79F5u * ++noiseCount_;
+  z = (z ^ (z >> 15)) * (z | 1u);
+  z ^= z + (z ^ (z >> 7)) * (z | 61u);
+  z ^= z >> 14;
+  return static_cast<float>(z >> 8) / static_cast<float>(1u << 24);
 }
 
 void BrickAnim::ResetAnim() {
@@ -20,7 +32,7 @@ void BrickAnim::ResetAnim() {
 }
 
 void BrickAnim::OnEnterIdle(float weight) {
-  if (weight < 0) weight = GameRandom::Range(0.f, 1.f);
+  if (weight < 0) weight = Noise();
   idleState = weight;
   state = weight < 0.5f ? "Idle 0" : "Idle 1";
   stateUntil_ = -1;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -39,7 +40,12 @@ class BrickAnim : public eng::Component {
   void Update() override;
 
  private:
+  // Looks vary per brick and over time without drawing on the game's random source, so what the
+  // player sees never shifts the game's own draws.
+  float Noise();
   BrickRender* render_ = nullptr;
+  uint32_t noiseSeed_ = 0;
+  uint32_t noiseCount_ = 0;
   double stateUntil_ = -1;  // time at which the hit or move state returns to idle
   float breathPhase_ = 0;
 };

@@ -71,8 +71,6 @@ void BrickBase::KillTweens(bool complete) {
   eng::TweenManager* tm = eng::TweenManager::Find();
   if (!tm) return;
   tm->Kill(transform(), complete);
-  tm->Kill(gameObject(), complete);
-  tm->Kill(this, complete);
   if (brickRender) tm->Kill(brickRender, complete);
   if (lifeText) tm->Kill(lifeText, complete);
 }
@@ -114,6 +112,7 @@ void BrickBase::InitInfo(const BrickData& info) {
 
 void BrickBase::PlayBornAnim() {
   if (brickRender) brickRender->DoBornAnim();
+  GameEffectManager::Instance().ShowEffect("MonsterAppearEffect", transform()->position(), 1.0f);
 }
 
 std::optional<InjureResult> BrickBase::Injured(const DamageInfo& info) {

@@ -126,7 +126,8 @@ class BrickBase : public eng::Component, public IInjured {
   // The object the body shapes sit on.
   eng::GameObject* Body() const;
   eng::SpriteRenderer* bodyShape = nullptr;
-  // Stops (or completes) every tween on this brick: its transform, object, render and number.
+  // Stops (or completes) every tween on this brick: its transform (moves, shake, scale), its fade and
+  // its counting number.
   void KillTweens(bool complete = false);
   void OnBallsDownEvent(AppEvent& evt) { OnBallsDown(evt); }
 

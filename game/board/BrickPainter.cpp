@@ -24,7 +24,7 @@ eng::SpriteRenderer* BrickPainter::Circle(BrickRender& render, eng::GameObject* 
 }
 
 eng::SpriteRenderer* BrickPainter::Triangle(BrickRender& render, eng::GameObject* on, eng::TriangleCorner corner, eng::Color c) {
-  auto* s = on->AddComponent<eng::SpriteRenderer>(eng::SpriteShape::Triangle, eng::Vec2{kBodySize, kBodySize}, c, kCornerRadius);
+  auto* s = on->AddComponent<eng::SpriteRenderer>(eng::SpriteShape::Triangle, eng::Vec2{kBodySize, kBodySize}, c, kTriangleCornerRadius);
   s->corner = corner;
   s->topLighten = kTopLighten;
   render.SetTint(s, c);

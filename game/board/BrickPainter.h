@@ -13,6 +13,9 @@ class BrickPainter {
   static constexpr float kTopLighten = 0.1f;
   static constexpr float kBodySize = 1.0f - 2 * kInset;
   static constexpr float kNumberHeight = 0.42f;
+  // The sharp corners of a right triangle lose much more to a rounding than a square's: a smaller
+  // radius gives the same look.
+  static constexpr float kTriangleCornerRadius = 0.07f;
 
   static eng::SpriteRenderer* Body(BrickRender& render, eng::GameObject* on, eng::Color c, eng::Vec2 size = {kBodySize, kBodySize});
   static eng::SpriteRenderer* Quad(BrickRender& render, eng::GameObject* on, eng::Vec2 centre, eng::Vec2 size, eng::Color c);

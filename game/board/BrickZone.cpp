@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "game/board/BrickDeathBurst.h"
+#include "game/board/BrickProbeLink.h"
 #include "game/board/BrickRender.h"
 #include "game/board/IBoardGame.h"
 #include "game/board/LevelGoalTracker.h"
@@ -27,13 +28,16 @@ IBoardGame& BrickZone::Game() {
 
 void BrickZone::Awake() {
   instance_ = this;
+  BrickProbeLink::Install();
   goalTracker = GetComponent<LevelGoalTracker>();
   if (!goalTracker) goalTracker = gameObject()->AddComponent<LevelGoalTracker>();
   deathBurst = eng::GameObject::Create("DeathBurst", transform())->AddComponent<BrickDeathBurst>();
 }
 
 void BrickZone::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
+  if (instance_ != this) return;
+  instance_ = nullptr;
+  BrickProbeLink::Uninstall();
 }
 
 bool BrickZone::IsAllBricksCreated() const {
@@ -430,7 +434,7 @@ void BrickZone::BombLine(int line) {
     }
     if (died) ++counted;
   }
-  (void)lastY;  // where the line-clear effect shows
+  if (counted > 0) GameEffectManager::Instance().ShowEliminateLineEffect(eng::Vec3{0, lastY, 0}, cellSize_);
   CheckGameEnd(false);
 }
 

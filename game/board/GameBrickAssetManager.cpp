@@ -24,7 +24,6 @@ eng::GameObject* MakeBrick(const std::string& name, eng::GameObject* parent, boo
   eng::GameObject* go = eng::GameObject::Create(name, parent ? parent->transform() : nullptr);
   go->SetActive(false);  // wakes when the pool hands it out
   go->SetLayer(kEnemyLayer);
-  go->DontDestroyOnLoad();
   auto* render = go->AddComponent<BrickRender>();
   auto* anim = go->AddComponent<BrickAnim>();
   if (triangle) {

@@ -5,8 +5,8 @@
 
 void WoodBrick::BuildLook() {
   BrickBase::BuildLook();
-  BrickPainter::Quad(*brickRender, Body(), {-0.06f, 0.17f}, {0.62f, 0.035f}, Palette::WoodGrain);
-  BrickPainter::Quad(*brickRender, Body(), {0.08f, -0.16f}, {0.56f, 0.035f}, Palette::WoodGrain);
+  BrickPainter::Quad(*brickRender, Body(), {-0.06f, 0.29f}, {0.6f, 0.045f}, Palette::WoodGrain);
+  BrickPainter::Quad(*brickRender, Body(), {0.08f, -0.29f}, {0.54f, 0.045f}, Palette::WoodGrain);
 }
 
 void WoodBrick::ApplyLook() {

@@ -24,19 +24,21 @@ std::string ZombieBrick::GetSkinName() const {
 
 void ZombieBrick::UpdateSkin() { ApplyLook(); }
 
-void ZombieBrick::ShowDieEffect(eng::Vec3 position, float scale) {}
+void ZombieBrick::ShowDieEffect(eng::Vec3 position, float scale) {
+  GameEffectManager::Instance().ShowEffect("MonsterDieEffect", position, scale);
+}
 
 void ZombieBrick::BuildLook() {
   BrickBase::BuildLook();
   eng::GameObject* face = anim && anim->face ? anim->face->gameObject() : Body();
   for (int i = 0; i < 2; ++i) {
     float x = i == 0 ? -0.18f : 0.18f;
-    BrickPainter::Circle(*brickRender, face, {x, 0.17f}, 0.24f, Palette::White);
-    pupils[i] = BrickPainter::Circle(*brickRender, face, {x, 0.15f}, 0.11f, Palette::Pupil);
+    BrickPainter::Circle(*brickRender, face, {x, 0.2f}, 0.24f, Palette::White);
+    pupils[i] = BrickPainter::Circle(*brickRender, face, {x, 0.18f}, 0.11f, Palette::Pupil);
   }
-  BrickPainter::Quad(*brickRender, face, {0, -0.01f}, {0.22f, 0.045f}, Palette::Pupil);
+  BrickPainter::Quad(*brickRender, face, {0, 0.03f}, {0.2f, 0.04f}, Palette::Pupil);
   if (lifeText) {
-    BrickPainter::StyleNumber(*lifeText, BrickPainter::kNumberHeight * 0.8f);
+    BrickPainter::StyleNumber(*lifeText, BrickPainter::kNumberHeight * 0.76f);
     lifeText->transform()->SetLocalPosition(eng::Vec3{0, -0.24f, 0});
   }
 }
@@ -48,5 +50,5 @@ void ZombieBrick::LateUpdate() {
   float w = anim->idleState < 0 ? 0.5f : anim->idleState;
   float dx = (w - 0.5f) * 0.1f;
   for (int i = 0; i < 2; ++i)
-    if (pupils[i]) pupils[i]->offset = {(i == 0 ? -0.18f : 0.18f) + dx, 0.15f};
+    if (pupils[i]) pupils[i]->offset = {(i == 0 ? -0.18f : 0.18f) + dx, 0.18f};
 }

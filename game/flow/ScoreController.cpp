@@ -11,13 +11,18 @@ ScoreController& ScoreController::Instance() {
   return s;
 }
 
-ScoreController::ScoreController() {
-  // Lives for the whole process; the chain resets before the controller's own turn end (-100).
+ScoreController::ScoreController() { Listen(); }
+
+// Lives for the whole process; the chain resets before the controller's own turn end (-100). Every
+// game set-up makes sure the listener is there (a duplicate registration is ignored), so a bus that
+// was cleared in between cannot leave the chain counting across turns.
+void ScoreController::Listen() {
   Reg::EventDispatcher().AddEventListener(AppEventType::CHARACTER_BALLS_FALL_DOWN,
                                           EventListener(this, &ScoreController::OnBallsRecycled), 0);
 }
 
 void ScoreController::ResetGame() {
+  Listen();
   combCount = 0;
   totalScore = 0;
   Coins = 0;

@@ -25,4 +25,5 @@ class ScoreController {
 
  private:
   ScoreController();
+  void Listen();
 };

@@ -92,7 +92,6 @@ void RegisterTestKind(BrickType type) {
 class BoardTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Reg::EventDispatcher().RemoveAllEventListeners();
     GameRandom::Seed(12345);
     BrickPool::Clear();
     GameBrickAssetManager::Instance().OnInit();
@@ -100,10 +99,7 @@ class BoardTest : public ::testing::Test {
     zone = eng::GameObject::Create("Board")->AddComponent<BrickZone>();
     game.runner.zone = zone;
   }
-  void TearDown() override {
-    BrickZone::SetGame(nullptr);
-    Reg::EventDispatcher().RemoveAllEventListeners();
-  }
+  void TearDown() override { BrickZone::SetGame(nullptr); }
   // Width 7 gives a grid of 8 rows (0-7) on the standard play area.
   LevelDataPtr Level(std::vector<BrickData> bricks, int width = 7, int height = 8) {
     auto l = std::make_shared<LevelData>();

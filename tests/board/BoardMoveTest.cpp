@@ -131,6 +131,7 @@ TEST_F(BoardMoveTest, LevelRowsArriveAtTheTopOnTheirTurn) {
   EXPECT_EQ(At(3, 7)->life, 2);
   EXPECT_EQ(At(0, 5)->life, 1);
   EXPECT_EQ(steps, (std::vector<int>{1, 2, 3}));
+  Reg::EventDispatcher().RemoveEventListener(AppEventType::MoveStepChanged, EventListener(this, 1, [](AppEvent&) {}));
   EXPECT_TRUE(zone->IsAllBricksCreated());
   EXPECT_NEAR(At(3, 7)->transform()->position().y, zone->GetBrickPos(3, 7).y, 1e-4);
 }
@@ -153,6 +154,27 @@ TEST_F(BoardMoveTest, ATakenTopCellPushesTheWholeColumnBackOneTurn) {
   ASSERT_NE(At(2, 7), nullptr);
   EXPECT_EQ(At(2, 7)->life, 3);
   EXPECT_EQ(At(2, 6)->life, 1);
+  EXPECT_TRUE(zone->IsAllBricksCreated());
+}
+
+TEST_F(BoardMoveTest, PushBackKeepsEveryEntryWhateverTheRowOrderInTheFile) {
+  // Rows listed from the top down: the waiting entries of column 2 must all move up, none overwritten.
+  Start({Entry(BrickType::WoodBlock, 2, 10, 4), Entry(BrickType::WoodBlock, 2, 9, 3), Entry(BrickType::WoodBlock, 2, 8, 2),
+         Entry(BrickType::Nail, 2, 7, 9)});
+  Turn();
+  ASSERT_EQ(zone->levelBricks.count(11), 1u);
+  EXPECT_EQ(zone->levelBricks[11][2].life, 4);
+  EXPECT_EQ(zone->levelBricks[10][2].life, 3);
+  EXPECT_EQ(zone->levelBricks[9][2].life, 2);
+  zone->GetBrick(2, 7)->OnDie();
+  Settle();
+  std::vector<int> lives;
+  for (int i = 0; i < 3; ++i) {
+    Turn();
+    ASSERT_NE(At(2, 7), nullptr);
+    lives.push_back(At(2, 7)->life);
+  }
+  EXPECT_EQ(lives, (std::vector<int>{2, 3, 4}));
   EXPECT_TRUE(zone->IsAllBricksCreated());
 }
 

@@ -1,6 +1,7 @@
 #include "game/board/BrickAnim.h"
 #include "game/board/BrickRender.h"
 #include "game/board/IronBrick.h"
+#include "game/cannon/BrickProbe.h"
 #include "tests/board/BoardFixture.h"
 
 namespace {
@@ -19,6 +20,11 @@ class BrickHitTest : public BoardTest {
     Reg::EventDispatcher().AddEventListener(AppEventType::GoalCollection, EventListener(this, 2, [this](AppEvent& e) {
       goals.push_back(e.GetValue<GoalCollectionInfo>());
     }));
+  }
+  void TearDown() override {
+    Reg::EventDispatcher().RemoveEventListener(AppEventType::CalculateCombo, EventListener(this, 1, [](AppEvent&) {}));
+    Reg::EventDispatcher().RemoveEventListener(AppEventType::GoalCollection, EventListener(this, 2, [](AppEvent&) {}));
+    BoardTest::TearDown();
   }
   int combos = 0;
   std::vector<GoalCollectionInfo> goals;
@@ -123,6 +129,26 @@ TEST_F(BrickHitTest, CureCountsTheNumberUp) {
   EXPECT_LT(shown, 10);
   Settle(0.3f);
   EXPECT_EQ(b->lifeText->text, "10");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BrickHitTest, TheCannonAsksTheBricksWhatItTouches) {
+  Start({Entry(BrickType::Normal, 1, 1, 3, BrickColor::Green), Entry(BrickType::Iron, 2, 1, 1)});
+  eng::GameObject* zombie = At(1, 1)->gameObject();
+  eng::GameObject* iron = At(2, 1)->gameObject();
+  eng::GameObject* other = eng::GameObject::Create("Wall");
+  EXPECT_TRUE(BrickProbe::IsBrick(zombie));
+  EXPECT_FALSE(BrickProbe::IsBrick(other));
+  EXPECT_TRUE(BrickProbe::IsOrdinaryBrick(zombie));
+  EXPECT_FALSE(BrickProbe::IsOrdinaryBrick(iron));
+  EXPECT_FALSE(BrickProbe::PassesThrough(zombie));
+  EXPECT_FALSE(BrickProbe::IsDying(zombie));
+  At(1, 1)->OnDie();
+  EXPECT_TRUE(BrickProbe::IsDying(zombie));
+  EXPECT_TRUE(BrickProbe::IsDead(zombie));
 }
 
 }  // namespace
