@@ -193,6 +193,12 @@ TEST_F(CannonTest, RecallBringsEveryBallHomeAndEndsTheTurnOnce) {
   size_t out = cannon()->work_Ball.size();
   ASSERT_GT(out, 0u);
   ASSERT_LT(out, 20u);  // the rest are never fired
+  // The slide to the landing point starts at once and is short; the cannon must not be ready (and
+  // able to fire again) while recalled balls are still on their way.
+  for (int f = 0; f < 600 && !cannon()->work_Ball.empty(); ++f) {
+    engine.Frame(1 / 60.f);
+    if (!cannon()->work_Ball.empty()) ASSERT_NE(cannon()->State(), ECharacterState::None) << f;
+  }
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_TRUE(cannon()->work_Ball.empty());
   ASSERT_EQ(log->fallDown.size(), 1u);
