@@ -16,7 +16,9 @@ class Graphic : public Component {
   bool dimmed = false;        // drawn at half alpha, as for a button that cannot be pressed
 
   RectTransform* rectTransform() const;
-  Color DrawColor() const { return dimmed ? color.WithAlpha(color.a * 0.5f) : color; }
+  // The colour as drawn: halved alpha when dimmed, times the alpha of the CanvasGroups above.
+  Color DrawColor() const { return Shade(color); }
+  Color Shade(Color c) const;
   virtual void DrawUI(Renderer& renderer, const Affine2& canvasToScreen, int layer, int order) = 0;
 };
 

@@ -15,7 +15,7 @@ void Image::DrawUI(Renderer& renderer, const Affine2& m, int layer, int order) {
   if (borderWidth > 0 && borderColor.a > 0) {
     float b = borderWidth * r.scale;
     Rect outer{r.rect.x - b, r.rect.y - b, r.rect.width + 2 * b, r.rect.height + 2 * b};
-    Color bc = dimmed ? borderColor.WithAlpha(borderColor.a * 0.5f) : borderColor;
+    Color bc = Shade(borderColor);
     mb.RoundedRect(outer, radius > 0 ? radius + b : 0, Fill::Flat(bc));
   }
   if (c.a <= 0) return;

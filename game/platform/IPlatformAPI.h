@@ -9,4 +9,6 @@ class IPlatformAPI {
   virtual void Init() = 0;
   // Name of the bridge, for logs.
   virtual std::string Name() const = 0;
+  // Takes the banner advert off the screen, as a dialog opens over the game.
+  virtual void HideBanner() {}
 };
