@@ -20,6 +20,7 @@
 #include "game/framework/GameRandom.h"
 #include "game/flow/GameController.h"
 #include "game/framework/GameEffectManager.h"
+#include "game/meta/GuidePerformer.h"
 #include "game/platform/GameAnalytics.h"
 
 using eng::Vec2;
@@ -385,7 +386,7 @@ void Character::TurnBackBall(BallBase* ball) {
 // ---- slide ----
 
 void Character::MoveToRecyclingPoint() {
-  if (isGuideRunning && isGuideRunning()) return;
+  if (GuidePerformer::Instance().IsRunning()) return;  // the tutorial places the cannon itself
   if (m_state == ECharacterState::None || moving || !GameRunning()) return;
   float x = RecyclingPoint ? RecyclingPoint->x : (ballParent ? ballParent->position().x : Position().x);
   x = std::clamp(x, -GameAreaUtils::kCannonSlideLimit, GameAreaUtils::kCannonSlideLimit);

@@ -32,8 +32,6 @@ class Character : public eng::Component {
   // Called when a shot is accepted, after CHARACTER_HIT_BALL: the snapshot store photographs the
   // cannon and the board here.
   static inline std::function<void(Character*)> onShotSnapshot;
-  // Tells whether a tutorial is running (the cannon does not slide then).
-  static inline std::function<bool()> isGuideRunning;
 
   // One drawn piece of the aiming line; `end` is the contact, `drawEnd` the tiled length.
   struct LineSegment {
