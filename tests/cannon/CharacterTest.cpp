@@ -197,7 +197,9 @@ TEST_F(CannonTest, RecallBringsEveryBallHomeAndEndsTheTurnOnce) {
   // able to fire again) while recalled balls are still on their way.
   for (int f = 0; f < 600 && !cannon()->work_Ball.empty(); ++f) {
     engine.Frame(1 / 60.f);
-    if (!cannon()->work_Ball.empty()) ASSERT_NE(cannon()->State(), ECharacterState::None) << f;
+    if (!cannon()->work_Ball.empty()) {
+      ASSERT_NE(cannon()->State(), ECharacterState::None) << f;
+    }
   }
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_TRUE(cannon()->work_Ball.empty());
