@@ -6,6 +6,8 @@
 #include <set>
 
 #include "engine/core/Time.h"
+#include "game/board/BrickBase.h"
+#include "game/board/BrickZone.h"
 #include "game/cannon/BallBase.h"
 #include "game/cannon/BallSpeciesManager.h"
 #include "game/cannon/BrickProbe.h"
@@ -158,8 +160,16 @@ std::optional<eng::RaycastHit2D> Character::GetTargetHit(Vec2 ori, float r, Vec2
   return std::nullopt;
 }
 
+bool Character::BoardMoving() {
+  if (isBoardMoving) return isBoardMoving();
+  if (BrickZone* zone = BrickZone::Instance())
+    for (BrickBase* b : zone->AllBricks())
+      if (b->isMoving) return true;
+  return false;
+}
+
 void Character::DrawLine(Vec2 pointerScreen) {
-  if (m_state != ECharacterState::None || !RecyclingPoint) {
+  if (m_state != ECharacterState::None || !RecyclingPoint || BoardMoving()) {
     StopDrawLine();
     return;
   }
@@ -262,7 +272,7 @@ void Character::ResetLineToStart() {
 void Character::ManualHit(Vec2 pointerScreen) { Hit(pointerScreen, GameBallSession::CurrentColor()); }
 
 void Character::Hit(Vec2 pointerScreen, BrickColor color) {
-  if (m_state != ECharacterState::None) return;
+  if (m_state != ECharacterState::None || BoardMoving()) return;
   Vec2 dir = AimDirection(pointerScreen);
   if (dir.SqrLength() == 0) return;  // pointer on the cannon: no direction, no shot
   m_state = ECharacterState::Hit;
@@ -411,7 +421,11 @@ eng::Routine Character::SlideRoutine(float toX, float duration) {
     SetX(fromX + (toX - fromX) * k);
   } while (t < duration);
   moving = false;
-  // Ready again only once every ball is home (a recall slides before the balls are back).
+  // Ready again only once every ball is home (a recall slides before the balls are back) and the
+  // board has finished stepping down (a shot planned earlier would fly through arriving bricks).
+  // The wait is capped so a brick that never reports its move done cannot lock the cannon.
+  for (float waited = 0; BoardMoving() && waited < kBoardSettleLimit; waited += eng::Time::deltaTime())
+    co_await eng::NextFrame{};
   if (work_Ball.empty()) m_state = ECharacterState::None;
 }
 

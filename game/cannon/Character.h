@@ -29,9 +29,14 @@ class Character : public eng::Component {
   static Character* Instance() { return instance_; }
   static constexpr float kFireInterval = 0.052f;
   static constexpr int betaCollisionCount = 5;
+  static constexpr float kBoardSettleLimit = 2.0f;  // seconds the cannon waits for the board's step down
   // Called when a shot is accepted, after CHARACTER_HIT_BALL: the snapshot store photographs the
   // cannon and the board here.
   static inline std::function<void(Character*)> onShotSnapshot;
+  // Whether the board is still moving its bricks (a turn-end step down): the cannon neither aims nor
+  // fires then, since a path planned now would run through bricks that are still arriving. Unset,
+  // the board's bricks are asked.
+  static inline std::function<bool()> isBoardMoving;
 
   // One drawn piece of the aiming line; `end` is the contact, `drawEnd` the tiled length.
   struct LineSegment {
@@ -134,6 +139,7 @@ class Character : public eng::Component {
   void RefreshCountText(int shown);
   void SetX(float x);
   bool GameRunning() const;
+  static bool BoardMoving();
 
   static inline Character* instance_ = nullptr;
   ECharacterState m_state = ECharacterState::None;

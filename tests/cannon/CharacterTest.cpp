@@ -98,6 +98,40 @@ TEST_F(CannonTest, BallsAddedDuringAVolleyCountFromTheNextOne) {
   EXPECT_EQ(log->fallDown.size(), 2u);
 }
 
+TEST_F(CannonTest, NoAimOrShotWhileTheBoardIsStillMoving) {
+  bool moving = true;
+  Character::isBoardMoving = [&] { return moving; };
+  cannon()->DrawLine(ScreenToward({0, 1}));
+  for (auto& l : cannon()->lines) EXPECT_FALSE(l.visible);
+  cannon()->ManualHit(ScreenToward({0, 1}));
+  EXPECT_EQ(log->hitBall, 0);
+  moving = false;
+  cannon()->ManualHit(ScreenToward({0, 1}));
+  EXPECT_EQ(log->hitBall, 1);
+  Character::isBoardMoving = nullptr;
+}
+
+TEST_F(CannonTest, CannonIsReadyOnlyOnceTheBoardHasSettled) {
+  bool moving = false;
+  Character::isBoardMoving = [&] { return moving; };
+  cannon()->Hit(ScreenToward({0.3f, 1}), BrickColor::Red);
+  ASSERT_TRUE(engine.RunUntil([&] { return cannon()->work_Ball.empty(); }, 3600));
+  moving = true;  // the turn end started the board's step down
+  engine.RunFrames(60);
+  EXPECT_EQ(cannon()->State(), ECharacterState::WaitTurn);
+  moving = false;
+  engine.RunFrames(2);
+  EXPECT_EQ(cannon()->State(), ECharacterState::None);
+  // A board that never reports its move done does not lock the cannon.
+  cannon()->Hit(ScreenToward({0.3f, 1}), BrickColor::Red);
+  ASSERT_TRUE(engine.RunUntil([&] { return cannon()->work_Ball.empty(); }, 3600));
+  moving = true;
+  EXPECT_TRUE(engine.RunUntil([&] { return cannon()->State() == ECharacterState::WaitTurn && !cannon()->Moving(); }, 600));
+  engine.RunFrames(static_cast<int>(Character::kBoardSettleLimit * 60) + 5);
+  EXPECT_EQ(cannon()->State(), ECharacterState::None);
+  Character::isBoardMoving = nullptr;
+}
+
 TEST_F(CannonTest, SecondReleaseDuringVolleyIsIgnored) {
   cannon()->Hit(ScreenToward({0, 1}), BrickColor::Red);
   engine.RunFrames(3);
