@@ -2,15 +2,17 @@
 
 #include <algorithm>
 
+#include "game/board/BrickZone.h"
 #include "game/flow/GameController.h"
-#include "game/flow/GameEndBanner.h"
+#include "game/flow/MainMode.h"
+#include "game/flow/ReviveOffer.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/LevelSource.h"
-#include "game/flow/ScoreController.h"
+
+int BonusLevel::FileNumber(int level) { return std::min(LevelManager::MAX_BOUNDS_LEVEL_COUNT, level / 10); }
 
 LevelDataPtr BonusLevel::LoadLevel() {
-  const int file = std::min(LevelManager::MAX_BOUNDS_LEVEL_COUNT, LevelManager::currentSelectLevel / 10);
-  return LevelSource::Load("BonusLevels/" + std::to_string(file));
+  return LevelSource::Load("BonusLevels/" + std::to_string(FileNumber(LevelManager::currentSelectLevel)));
 }
 
 void BonusLevel::ShowGameStartDialog() {
@@ -19,5 +21,10 @@ void BonusLevel::ShowGameStartDialog() {
 
 // A bonus level cannot be lost: declining its revive leads to the win.
 void BonusLevel::ShowReviveDialog(std::function<void()>) {
-  GameEndBanner::Show(true, ScoreController::Instance().GetStarCount());
+  BrickZone* zone = BrickZone::Instance();
+  ReviveOffer::Make(
+      zone ? zone->reviveTimes : 0, [] {
+        if (BrickZone* z = BrickZone::Instance()) z->OnRevive();
+      },
+      [] { MainMode::ShowWinEnd(LevelType::Bonus); });
 }

@@ -5,6 +5,8 @@
 class BonusLevel : public ILevelTypePerformer {
  public:
   static int CalculateRewardCoins(int coinsNum) { return coinsNum; }
+  // "BonusLevels/" + this: one bonus file per ten levels, the last one shared by the levels above.
+  static int FileNumber(int level);
   LevelDataPtr LoadLevel() override;
   void Revive() override {}
   void ShowGameStartDialog() override;

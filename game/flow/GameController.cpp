@@ -132,6 +132,8 @@ void GameController::GameWin() { ScoreController::Instance().Coins += 5; }
 
 void GameController::PauseGame(bool pause) {
   if (pause) {
+    // A finished game stays finished: pausing it would let the resume set it running again.
+    if (state == State::Stop) return;
     state = State::Pause;
     EventDispatcherExtension::DispatchEvent(Reg::EventDispatcher(), AppEventType::PAUSE_GAME);
     return;

@@ -1,5 +1,7 @@
 #include "game/flow/GameModeDispatcher.h"
 
+#include "game/flow/ChallengeMode.h"
+#include "game/flow/EndlessMode.h"
 #include "game/flow/MainMode.h"
 
 GameModeDispatcher& GameModeDispatcher::Instance() {
@@ -13,7 +15,10 @@ void GameModeDispatcher::SetGameMode(GameMode mode, LevelType levelType) {
     return;
   }
   gameMode = mode;
-  // Endless and challenge runners come with their own issue; every mode plays the numbered levels now.
-  runner_ = std::make_unique<MainMode>();
+  switch (mode) {
+    case GameMode::Endless: runner_ = std::make_unique<EndlessMode>(); break;
+    case GameMode::Challenge: runner_ = std::make_unique<ChallengeMode>(); break;
+    default: runner_ = std::make_unique<MainMode>(); break;
+  }
   runner_->Setup(levelType);
 }

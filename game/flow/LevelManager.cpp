@@ -1,14 +1,18 @@
 #include "game/flow/LevelManager.h"
 
+#include <algorithm>
+
 #include "game/board/level/LevelData.h"
 #include "game/flow/GameModeDispatcher.h"
 #include "game/flow/LevelSource.h"
 #include "game/flow/Reg.h"
+#include "game/framework/storage/CPlayerPrefs.h"
 #include "game/platform/GameAnalytics.h"
 
 void LevelManager::Init() {
-  // Saved progress arrives with the storage layer; until then every run starts at level 1.
-  currentMaxLevel = Reg::IsTestMode ? MAX_LEVEL_COUNT : 1;
+  const int stored = CPlayerPrefs::GetInt(kMaxLevelKey, Reg::IsTestMode ? MAX_LEVEL_COUNT : 1);
+  // A hand-edited or damaged value must not select a level that does not exist.
+  currentMaxLevel = std::clamp(stored, 1, MAX_LEVEL_COUNT);
   currentSelectLevel = currentMaxLevel;
 }
 
@@ -31,7 +35,11 @@ LevelDataPtr LevelManager::LoadLevelData() {
 void LevelManager::OnGameWin() {
   if (currentSelectLevel < MAX_LEVEL_COUNT) {
     currentSelectLevel += 1;
-    if (currentSelectLevel > currentMaxLevel) currentMaxLevel = currentSelectLevel;
+    if (currentSelectLevel > currentMaxLevel) {
+      currentMaxLevel = currentSelectLevel;
+      CPlayerPrefs::SetInt(kMaxLevelKey, currentMaxLevel);
+      CPlayerPrefs::Save();
+    }
   }
   GameAnalytics::LevelClear(currentSelectLevel);
 }

@@ -8,6 +8,7 @@ class LevelManager {
  public:
   static constexpr int MAX_LEVEL_COUNT = 450;
   static constexpr int MAX_BOUNDS_LEVEL_COUNT = 45;
+  static constexpr const char* kMaxLevelKey = "current_max_level";
 
   static inline int currentMaxLevel = 1;
   static inline int currentSelectLevel = 1;
@@ -15,11 +16,13 @@ class LevelManager {
   // Why the last level could not be loaded; empty when it loaded.
   static inline std::string levelLoadError;
 
+  // The highest unlocked level from the preferences (1 when absent, 450 in test mode), selected.
   static void Init();
   static void SetSelectLevel(int level);
   // The runner's level, or a refused/absent level replaced by an empty one.
   static LevelDataPtr LoadLevelData();
   static bool IsFirstPass(int level) { return level >= currentMaxLevel; }
-  // A won level moves the selection on (never beyond the last level) and unlocks it.
+  // A won level moves the selection on (never beyond the last level) and unlocks it; a newly unlocked
+  // level is saved at once.
   static void OnGameWin();
 };

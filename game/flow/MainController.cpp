@@ -5,9 +5,10 @@
 #include "game/flow/EventDispatcherExtension.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameEndBanner.h"
-#include "game/flow/LevelManager.h"
+#include "game/flow/LevelEndSettlement.h"
 #include "game/flow/Reg.h"
 #include "game/meta/AppRewardAd.h"
+#include "game/ui/dialog/Dialog.h"
 
 namespace {
 constexpr int kKeyR = 'r';
@@ -60,15 +61,33 @@ void MainController::Update() {
   eng::Input* input = eng::Engine::Current()->Get<eng::Input>();
   if (!input) return;
   if (input->BackPressed()) {
-    // No dialogs or home screen yet: back leaves the game.
-    if (onQuit) onQuit();
+    if (Dialog::TryCloseDialog()) return;
+    if (isHome) {
+      if (onQuit) onQuit();
+    } else if (onGameBack) {
+      onGameBack();
+    }
     return;
   }
-  // The end banner's keys: R plays the level again, N goes on to the next one after a win.
+  if (isHome) return;
   if (input->KeyPressed(kKeyR)) {
-    EventDispatcherExtension::DispatchEvent(Reg::EventDispatcher(), AppEventType::RESTART_GAME);
-  } else if (input->KeyPressed(kKeyN) && GameEndBanner::shown && GameEndBanner::won) {
-    LevelManager::OnGameWin();
-    EventDispatcherExtension::DispatchEvent(Reg::EventDispatcher(), AppEventType::RESTART_GAME);
+    PlayAgain();
+  } else if (input->KeyPressed(kKeyN)) {
+    PlayNext();
   }
+}
+
+GameModeInfo MainController::CurrentModeInfo() const {
+  return GameModeInfo{gameController ? gameController->CurrentGameMode() : GameMode::Main, LevelType::None};
+}
+
+void MainController::PlayAgain() {
+  // A win has already moved the selection on: play again means the level just won.
+  if (GameEndBanner::shown && GameEndBanner::won) LevelEndSettlement::SelectWonLevelAgain();
+  EventDispatcherExtension::DispatchEvent(Reg::EventDispatcher(), AppEventType::RESTART_GAME, CurrentModeInfo());
+}
+
+void MainController::PlayNext() {
+  if (!GameEndBanner::shown || !GameEndBanner::won) return;
+  EventDispatcherExtension::DispatchEvent(Reg::EventDispatcher(), AppEventType::RESTART_GAME, CurrentModeInfo());
 }

@@ -4,6 +4,7 @@
 #include "game/flow/GameController.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/LevelSource.h"
+#include "game/flow/ReviveOffer.h"
 
 LevelDataPtr MainLevel::LoadLevel() {
   return LevelSource::Load("Levels/" + std::to_string(LevelManager::currentSelectLevel));
@@ -18,7 +19,15 @@ void MainLevel::ShowGameStartDialog() {
   if (GameController* controller = GameController::Instance()) controller->BeginBattle();
 }
 
-// No revive dialog yet: the offer counts as declined.
-void MainLevel::ShowReviveDialog(std::function<void()> onFailure) {
-  if (onFailure) onFailure();
+void MainLevel::ShowReviveDialog(std::function<void()> onFailure) { OfferRevive(std::move(onFailure), true); }
+
+void MainLevel::OfferRevive(std::function<void()> onFailure, bool hideWarning) {
+  BrickZone* zone = BrickZone::Instance();
+  ReviveOffer::Make(
+      zone ? zone->reviveTimes : 0, [] {
+        if (BrickZone* z = BrickZone::Instance()) z->OnRevive();
+      },
+      std::move(onFailure));
+  if (hideWarning)
+    if (GameController* controller = GameController::Instance()) controller->Warning(false);
 }

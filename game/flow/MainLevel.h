@@ -8,4 +8,8 @@ class MainLevel : public ILevelTypePerformer {
   void Revive() override;
   void ShowGameStartDialog() override;
   void ShowReviveDialog(std::function<void()> onFailure) override;
+
+ protected:
+  // The revive offer with the board's revive as its acceptance.
+  static void OfferRevive(std::function<void()> onFailure, bool hideWarning);
 };

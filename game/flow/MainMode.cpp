@@ -10,17 +10,20 @@
 #include "game/flow/BonusLevelManager.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameEndBanner.h"
+#include "game/flow/LevelEndSettlement.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/MainLevel.h"
 #include "game/flow/ScoreController.h"
 #include "game/flow/SpecialLevel.h"
 #include "game/framework/CollectionHelper.h"
 #include "game/framework/GameRandom.h"
+#include "game/meta/CurrencyManager.h"
 #include "game/meta/GuidePerformer.h"
+#include "game/meta/LevelRecordManager.h"
 #include "game/platform/GameAnalytics.h"
 
 namespace {
-constexpr int kMaxReviveNum = 3;
+constexpr int kMaxReviveNum = BrickZone::maxReviveNum;
 
 // The win flourish: every brick left on the board dies one by one, quicker and quicker.
 eng::Routine SettleLevelComplete(std::vector<eng::Weak<BrickBase>> bricks, std::function<void()> then) {
@@ -71,6 +74,7 @@ LevelDataPtr MainMode::LoadLevel() {
 }
 
 void MainMode::OnStartNewGame() {
+  finalShown_ = false;
   if (levelData_) SelectPerformer(levelData_->levelType);
   GameAnalytics::LevelStart(LevelManager::currentSelectLevel, levelType == LevelType::Bonus);
 }
@@ -93,6 +97,13 @@ bool MainMode::CheckGameEnd(bool isReachBottom, bool& win) {
       win = true;
       return true;
     }
+  }
+  // A board cleared while balls were out has already stopped the game as won (a level without goals
+  // is won only that way); the turn end after the balls came home is where the win reaches its end.
+  GameController* controller = GameController::Instance();
+  if (controller && controller->GameState() == GameController::State::Stop && controller->isWin) {
+    win = true;
+    return true;
   }
   Character* cannon = Character::Instance();
   if (cannon && !cannon->CheckLeftLife()) return true;
@@ -126,15 +137,31 @@ void MainMode::GameOver(bool win) {
 }
 
 void MainMode::ShowFinalEndDialog(bool win) {
-  const int level = LevelManager::currentSelectLevel;
+  // One end per game, however many ways the board and the turn end report it.
+  if (finalShown_) return;
+  finalShown_ = true;
   if (win) {
-    GameEndBanner::Show(true, ScoreController::Instance().GetStarCount());
-    GameAnalytics::LevelUp(level);
-  } else {
-    GameEndBanner::Show(false, 0);
-    if (GameController* controller = GameController::Instance()) controller->Warning(false);
-    if (levelType != LevelType::Bonus) GameAnalytics::LevelFail(level);
+    ShowWinEnd(levelType);
+    return;
   }
+  const int level = LevelManager::currentSelectLevel;
+  LevelEndSettlement::Settle(false);
+  GameEndBanner::Show(false, 0);
+  if (GameController* controller = GameController::Instance()) controller->Warning(false);
+  if (levelType != LevelType::Bonus) GameAnalytics::LevelFail(level);
+}
+
+void MainMode::ShowWinEnd(LevelType type) {
+  const int level = LevelManager::currentSelectLevel;
+  const int stars = ScoreController::Instance().GetStarCount();
+  // A bonus level is played under the number of the level after it; its result is not that level's.
+  if (type != LevelType::Bonus) {
+    const int gain = LevelRecordManager::Instance().AddNewRecord(level, stars);
+    if (gain > 0) CurrencyManager::Instance().Add(CurrencyType::Star, gain, VirtualEarnOrigin::None);
+  }
+  LevelEndSettlement::Settle(true);
+  GameEndBanner::Show(true, stars);
+  GameAnalytics::LevelUp(level);
 }
 
 void MainMode::Revive() { levelPerformer_->Revive(); }

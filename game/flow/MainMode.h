@@ -8,6 +8,9 @@ class MainMode : public IGameModeRunner {
  public:
   static LevelType CalculateLevelType(int level);
   static LevelType CalculateLevelType(LevelType type);
+  // The end of a won level: its star record (new stars go to the wallet), the progress and the coins
+  // of the game, then the win banner.
+  static void ShowWinEnd(LevelType type);
 
   void Setup(LevelType type) override;
   void Refresh(LevelType type) override;
@@ -33,4 +36,5 @@ class MainMode : public IGameModeRunner {
 
   std::unique_ptr<ILevelTypePerformer> levelPerformer_;
   LevelDataPtr levelData_;
+  bool finalShown_ = false;
 };

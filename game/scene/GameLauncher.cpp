@@ -5,7 +5,7 @@
 #include "engine/platform/Application.h"
 #include "game/flow/EventDispatcherExtension.h"
 #include "game/flow/GameModeTypes.h"
-#include "game/flow/LevelManager.h"
+#include "game/flow/SavedProgress.h"
 #include "game/flow/MainController.h"
 #include "game/flow/Reg.h"
 #include "game/framework/GameResources.h"
@@ -27,15 +27,13 @@ std::string GameLauncher::TakeAssetsOption(int& argc, char** argv) {
 
 void GameLauncher::Launch(eng::Application& app, const std::string& assetsOverlay) {
   GameResources::Text().SetOverlay(assetsOverlay);
-  LevelManager::Init();
-  GameScene scene = GameScene::Build(app.engine());
+  SavedProgress::Load();
+  GameScene scene = GameScene::Build(app.engine(), true);
   scene.mainController->onQuit = [&app] { app.Quit(); };
   app.onPause = [](bool paused) {
     EventDispatcherExtension::DispatchEvent(Reg::EventDispatcher(),
                                             paused ? AppEventType::GAME_SCREEN_LEAVE : AppEventType::GAME_SCREEN_BACK);
   };
-  // The first frame runs the controllers' start; then the first game begins.
+  // The first frame runs the controllers' start; the home view then offers the games.
   app.engine().Frame(0);
-  EventDispatcherExtension::DispatchEvent(Reg::EventDispatcher(), AppEventType::GO_GAME,
-                                          GameModeInfo{GameMode::Main, LevelType::None});
 }

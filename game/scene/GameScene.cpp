@@ -15,7 +15,7 @@
 #include "game/scene/SceneColorBoard.h"
 #include "game/ui/GameHud.h"
 
-GameScene GameScene::Build(eng::Engine& engine) {
+GameScene GameScene::Build(eng::Engine& engine, bool startAtHome) {
   static SceneBoardGame boardGame;
   GameScene s;
   if (eng::Renderer* r = eng::Renderer::Current()) {
@@ -49,7 +49,11 @@ GameScene GameScene::Build(eng::Engine& engine) {
   s.mainController = control->AddComponent<MainController>();
   s.mainController->gameController = s.controller;
 
-  GameHud::Build(s.root);
+  // A window opens on the home view; headless runs start their games directly.
+  s.mainController->isHome = startAtHome;
+  s.hud = GameHud::Build(s.root, s.controller, s.mainController);
+  GameHud* hud = s.hud;
+  s.mainController->onGameBack = [hud] { hud->OnPauseClick(); };
   (void)engine;
   return s;
 }

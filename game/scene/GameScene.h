@@ -9,6 +9,7 @@ class GameController;
 class MainController;
 class Character;
 class BrickZone;
+class GameHud;
 
 // Builds the game scene, the same for the window and for headless runs: camera, play area with the
 // cannon, the board, the controllers and the HUD.
@@ -19,6 +20,7 @@ struct GameScene {
   MainController* mainController = nullptr;
   Character* character = nullptr;
   BrickZone* brickZone = nullptr;
+  GameHud* hud = nullptr;
 
-  static GameScene Build(eng::Engine& engine);
+  static GameScene Build(eng::Engine& engine, bool startAtHome = false);
 };

@@ -25,9 +25,12 @@ bool ParseReal(const std::string& s, double& out) {
 }
 }  // namespace
 
+using Mode = SimOptions::Mode;
+using Revive = SimOptions::Revive;
+
 std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args, std::string& error) {
   SimOptions o;
-  bool haveLevel = false, haveMain = false;
+  int modes = 0;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& v) {
@@ -42,16 +45,42 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
     if (a == "--level") {
       if (!value(v)) return std::nullopt;
       o.levelFile = v;
-      haveLevel = true;
+      o.mode = Mode::Level;
+      ++modes;
     } else if (a == "--main") {
+      ++modes;
+      o.mode = Mode::Main;
+      // The level number is optional: without it the saved progress chooses.
+      if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
+        v = args[++i];
+        long long n = 0;
+        if (!ParseInt(v, 1, 450, n)) {
+          error = "--main needs a level number from 1 to 450, not '" + v + "'";
+          return std::nullopt;
+        }
+        o.mainLevel = static_cast<int>(n);
+      }
+    } else if (a == "--endless") {
+      ++modes;
+      o.mode = Mode::Endless;
+    } else if (a == "--challenge") {
+      ++modes;
+      o.mode = Mode::Challenge;
+    } else if (a == "--data-dir") {
       if (!value(v)) return std::nullopt;
-      long long n = 0;
-      if (!ParseInt(v, 1, 450, n)) {
-        error = "--main needs a level number from 1 to 450, not '" + v + "'";
+      if (v.empty()) {
+        error = "--data-dir needs a folder";
         return std::nullopt;
       }
-      o.mainLevel = static_cast<int>(n);
-      haveMain = true;
+      o.dataDir = v;
+    } else if (a == "--revive") {
+      if (!value(v)) return std::nullopt;
+      if (v == "no") o.revive = Revive::No;
+      else if (v == "coins") o.revive = Revive::Coins;
+      else {
+        error = "--revive needs no or coins, not '" + v + "'";
+        return std::nullopt;
+      }
     } else if (a == "--assets") {
       if (!value(v)) return std::nullopt;
       o.assetsDir = v;
@@ -85,8 +114,13 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
       return std::nullopt;
     }
   }
-  if (haveLevel == haveMain) {
-    error = "give exactly one of --level FILE or --main N";
+  if (modes != 1) {
+    error = "give exactly one of --level FILE, --main [N], --endless or --challenge";
+    return std::nullopt;
+  }
+  if (o.mode == Mode::Level && !o.dataDir.empty()) {
+    // A level file is not one of the numbered levels: it must not write their progress.
+    error = "--data-dir plays saved progress and does not go with --level";
     return std::nullopt;
   }
   return o;

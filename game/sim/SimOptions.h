@@ -4,10 +4,18 @@
 #include <vector>
 
 // The simulator's command line:
-//   brickball sim (--level FILE | --main N) [--assets DIR] [--seed S] [--aim DEG]... [--turns N]
+//   brickball sim (--level FILE | --main [N] | --endless | --challenge) [--data-dir DIR]
+//                 [--revive no|coins] [--assets DIR] [--seed S] [--aim DEG]... [--turns N]
 struct SimOptions {
+  enum class Mode { Level, Main, Endless, Challenge };
+  enum class Revive { No, Coins };
+
+  Mode mode = Mode::Main;
   std::string levelFile;
-  int mainLevel = 0;
+  int mainLevel = 0;  // 0 with --main: the saved progress's selected level
+  // Saved progress read and written as the game does; empty: a fresh player whose progress is dropped.
+  std::string dataDir;
+  Revive revive = Revive::No;
   std::string assetsDir;
   unsigned long long seed = 1;
   std::vector<double> aims;

@@ -1,6 +1,8 @@
 #include "game/sim/Simulator.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <cmath>
 #include <ostream>
 
@@ -16,12 +18,20 @@
 #include "game/cannon/Character.h"
 #include "game/cannon/GameAreaUtils.h"
 #include "game/cannon/GameBallSession.h"
+#include "game/flow/ChallengeManager.h"
+#include "game/flow/EndlessMode.h"
 #include "game/flow/GameController.h"
+#include "game/flow/GameEndBanner.h"
+#include "game/flow/GameModeDispatcher.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/LevelSource.h"
 #include "game/flow/Reg.h"
+#include "game/flow/ReviveOffer.h"
+#include "game/flow/SavedProgress.h"
 #include "game/flow/ScoreController.h"
 #include "game/framework/GameRandom.h"
+#include "game/meta/CurrencyManager.h"
+#include "game/meta/LevelRecordManager.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/HeadlessSetup.h"
 
@@ -78,6 +88,35 @@ const char* StateName(const GameController& c) {
   return c.isWin ? "won" : "lost";
 }
 
+const char* ModeName(SimOptions::Mode m) {
+  switch (m) {
+    case SimOptions::Mode::Endless: return "endless";
+    case SimOptions::Mode::Challenge: return "challenge";
+    default: return "main";
+  }
+}
+
+// Without --data-dir the run plays a fresh player in a folder of its own, removed afterwards: the same
+// arguments print the same bytes whatever a real profile holds.
+struct SimStorage {
+  std::string scratch;
+  explicit SimStorage(const std::string& dataDir) {
+    std::string dir = dataDir;
+    if (dir.empty()) {
+      std::string templ = (std::filesystem::temp_directory_path() / "brickball-sim-XXXXXX").string();
+      if (mkdtemp(templ.data())) scratch = dir = templ;
+    }
+    SavedProgress::UseDataFolder(dir);
+  }
+  ~SimStorage() {
+    ReviveOffer::answer = nullptr;
+    LevelSource::overrideFile.clear();
+    SavedProgress::UseDataFolder("");
+    std::error_code ec;
+    if (!scratch.empty()) std::filesystem::remove_all(scratch, ec);
+  }
+};
+
 std::string ColorAt(std::size_t i) {
   const auto& list = GameBallSession::brickColorList;
   if (list.empty()) return BrickColorName(BrickColor::None);
@@ -86,37 +125,84 @@ std::string ColorAt(std::size_t i) {
 }  // namespace
 
 int RunSimulator(const SimOptions& o, std::ostream& out, std::ostream& err) {
+  std::error_code ec;
+  if (!o.dataDir.empty()) std::filesystem::create_directories(o.dataDir, ec);
+  if (!o.dataDir.empty() && !std::filesystem::is_directory(o.dataDir, ec)) {
+    // Playing on would report progress that is never kept.
+    err << "brickball sim: cannot use the data folder " << o.dataDir << "\n";
+    return 2;
+  }
+  SimStorage storage(o.dataDir);
   eng::Engine engine;
   HeadlessSetup::Install(engine, o.assetsDir);
   GameRandom::Seed(o.seed);
   GameScene scene = GameScene::Build(engine);
   engine.RunFrames(1, kFrame);
 
-  if (!o.levelFile.empty()) {
-    LevelSource::overrideFile = o.levelFile;
-    LevelManager::SetSelectLevel(1);
-  } else {
-    LevelManager::SetSelectLevel(o.mainLevel);
+  SavedProgress::Load();
+  if (o.revive == SimOptions::Revive::Coins) ReviveOffer::answer = ReviveOffer::PayWithCoins;
+
+  GameMode mode = GameMode::Main;
+  LevelType levelType = LevelType::Main;
+  switch (o.mode) {
+    case SimOptions::Mode::Level:
+      LevelSource::overrideFile = o.levelFile;
+      LevelManager::SetSelectLevel(1);
+      break;
+    case SimOptions::Mode::Main:
+      // A given number is played as that numbered level; the saved selection with its own type.
+      if (o.mainLevel > 0) LevelManager::SetSelectLevel(o.mainLevel);
+      else levelType = LevelType::None;
+      break;
+    case SimOptions::Mode::Endless: mode = GameMode::Endless; break;
+    case SimOptions::Mode::Challenge: mode = GameMode::Challenge; break;
   }
   GameController& controller = *scene.controller;
-  controller.StartNewGame(GameMode::Main, LevelType::Main);
+  controller.StartNewGame(mode, levelType);
   if (!LevelManager::levelLoadError.empty()) {
     err << "brickball sim: " << LevelManager::levelLoadError << "\n";
     return 2;
   }
   engine.RunFrames(1, kFrame);
+  // A won level moves the selection on; the record asked for at the end is the one just played.
+  const int playedLevel = LevelManager::currentSelectLevel;
+  const LevelType playedType = controller.levelData->levelType;
 
   Character& cannon = *scene.character;
   BrickZone& zone = *scene.brickZone;
-  const LevelData& level = *controller.levelData;
 
   // Runs after the controller's own turn end (priority -100), once the board has moved.
   int turnEnds = 0;
   Reg::EventDispatcher().AddEventListener(
       AppEventType::CHARACTER_BALLS_FALL_DOWN, EventListener(&turnEnds, 1, [&turnEnds](AppEvent&) { ++turnEnds; }),
       -101);
+  // A challenge level won starts the next one; a finished run would start a new one, where the
+  // simulated run ends instead. Seen before the controller acts on it (priority 0).
+  int restarts = 0;
+  bool runComplete = false;
+  int runScore = 0;
+  Reg::EventDispatcher().AddEventListener(AppEventType::RESTART_GAME,
+                                          EventListener(&restarts, 1,
+                                                        [&](AppEvent&) {
+                                                          ++restarts;
+                                                          const ChallengeManager& run = ChallengeManager::Instance();
+                                                          runScore = run.totalScore;
+                                                          if (o.mode == SimOptions::Mode::Challenge && run.isEnd)
+                                                            runComplete = true;
+                                                        }),
+                                          1);
+  struct Unlisten {
+    int* a;
+    int* b;
+    ~Unlisten() {
+      Reg::EventDispatcher().RemoveEventListener(AppEventType::CHARACTER_BALLS_FALL_DOWN,
+                                                 EventListener(a, 1, [](AppEvent&) {}));
+      Reg::EventDispatcher().RemoveEventListener(AppEventType::RESTART_GAME, EventListener(b, 1, [](AppEvent&) {}));
+    }
+  } unlisten{&turnEnds, &restarts};
 
-  {
+  auto printStart = [&] {
+    const LevelData& level = *controller.levelData;
     Json start;
     start["event"] = "start";
     start["width"] = level.width;
@@ -130,11 +216,18 @@ int RunSimulator(const SimOptions& o, std::ostream& out, std::ostream& err) {
     start["cannon"] = {{"x", Num(p.x)}, {"y", Num(p.y)}};
     start["seed"] = o.seed;
     start["bricks"] = BricksJson(zone);
+    start["mode"] = ModeName(o.mode);
+    if (o.mode == SimOptions::Mode::Endless) start["level"] = nullptr;
+    else if (o.mode == SimOptions::Mode::Challenge) start["level"] = ChallengeManager::Instance().level;
+    else start["level"] = LevelManager::currentSelectLevel;
+    start["levelType"] = std::string(EnumName(level.levelType));
     out << start.dump() << "\n";
-  }
+  };
+  printStart();
 
   int turns = 0;
   for (double aim : o.aims) {
+    if (runComplete) break;
     if (o.maxTurns >= 0 && turns >= o.maxTurns) break;
     if (controller.GameState() == GameController::State::Stop) break;
     // Wait for the cannon to be ready: slide finished, nothing in flight.
@@ -157,6 +250,7 @@ int RunSimulator(const SimOptions& o, std::ostream& out, std::ostream& err) {
     const bool ended = engine.RunUntil([&] { return turnEnds > before; }, kMaxFramesPerTurn, kFrame);
     if (!ended && cannon.State() == ECharacterState::None) continue;  // the press did not fire (clamped below)
     ++turns;
+    const LevelData& level = *controller.levelData;
     Json t;
     t["event"] = "turn";
     t["turn"] = turns;
@@ -169,16 +263,50 @@ int RunSimulator(const SimOptions& o, std::ostream& out, std::ostream& err) {
     t["moveDownStep"] = zone.moveDownStep;
     t["goals"] = GoalsJson(level);
     t["bricks"] = BricksJson(zone);
+    t["coins"] = ScoreController::Instance().Coins;
+    t["stars"] = ScoreController::Instance().GetStarCount();
+    t["revives"] = zone.reviveTimes;
     out << t.dump() << "\n";
+
+    if (controller.GameState() != GameController::State::Stop) continue;
+    // The end plays out: the win flourish and settlement, a revive offer, or the next challenge level.
+    const int revivesBefore = zone.reviveTimes;
+    const int restartsBefore = restarts;
+    engine.RunUntil([&] { return GameEndBanner::shown || controller.GameState() != GameController::State::Stop; },
+                    kMaxFramesPerTurn, kFrame);
+    if (zone.reviveTimes > revivesBefore && controller.GameState() != GameController::State::Stop) {
+      Json r;
+      r["event"] = "revive";
+      r["revives"] = zone.reviveTimes;
+      r["wallet"] = CurrencyManager::Instance().Coins();
+      out << r.dump() << "\n";
+    } else if (restarts > restartsBefore && !runComplete) {
+      engine.RunFrames(1, kFrame);
+      printStart();
+    }
   }
 
+  const bool challenge = o.mode == SimOptions::Mode::Challenge;
   Json end;
   end["event"] = "end";
-  end["result"] = controller.GameState() == GameController::State::Stop ? (controller.isWin ? "won" : "lost")
-                                                                         : "unfinished";
+  if (runComplete)
+    end["result"] = "won";
+  else if (GameEndBanner::shown)
+    end["result"] = GameEndBanner::won ? "won" : "lost";  // a bonus level ends as won even when the board reached the cannon
+  else
+    end["result"] = controller.GameState() == GameController::State::Stop ? (controller.isWin ? "won" : "lost")
+                                                                           : "unfinished";
   end["turns"] = turns;
-  end["score"] = ScoreController::Instance().TotalScore();
+  if (challenge)
+    end["score"] = runComplete ? runScore : ChallengeManager::Instance().totalScore;
+  else
+    end["score"] = ScoreController::Instance().TotalScore();
   end["stars"] = ScoreController::Instance().GetStarCount();
+  end["coins"] = CurrencyManager::Instance().Coins();
+  if (o.mode == SimOptions::Mode::Endless) end["best"] = EndlessMode::Best();
+  else if (challenge) end["best"] = ChallengeManager::Best();
+  else if (o.mode == SimOptions::Mode::Main && playedType != LevelType::Bonus)
+    end["best"] = LevelRecordManager::Instance().GetLevelRecord(playedLevel).star;
   out << end.dump() << "\n";
   return 0;
 }

@@ -1,102 +1,271 @@
 #include "game/ui/GameHud.h"
+#include "game/flow/MainController.h"
 
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/tween/TweenShortcuts.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/board/BrickZone.h"
 #include "game/board/level/LevelData.h"
+#include "game/flow/EventDispatcherExtension.h"
+#include "game/flow/GameController.h"
 #include "game/flow/GameEndBanner.h"
+#include "game/flow/GameModeDispatcher.h"
 #include "game/flow/LevelManager.h"
+#include "game/flow/Reg.h"
 #include "game/flow/ScoreController.h"
 #include "game/framework/Palette.h"
+#include "game/ui/ComboBar.h"
+#include "game/ui/DangerWarning.h"
+#include "game/ui/GamePanelBottom.h"
+#include "game/ui/HomePanel.h"
+#include "game/ui/InteractionPanel.h"
+#include "game/ui/PauseOverlay.h"
+#include "game/ui/TopGoalsCollection.h"
 #include "game/ui/UiBuild.h"
 
 using eng::RectTransform;
 using eng::Vec2;
 
 namespace {
-constexpr float kBarWidth = 170;
+constexpr float kTopHeight = 132;
+constexpr float kBarWidth = 190;
+constexpr float kStarAt[3] = {1.0f / 3.0f, 2.0f / 3.0f, 1.0f};
+
+eng::Text* Label(eng::Transform* parent, const char* name, const RectTransform& layout, const char* text, float size,
+                 eng::Color color, bool bold, eng::TextAlign align = eng::TextAlign::Center) {
+  auto* t = UiBuild::Node(name, parent, layout)->gameObject()->AddComponent<eng::Text>(text, size, color, bold);
+  t->align = align;
+  return t;
 }
 
-GameHud* GameHud::Build(eng::GameObject* parent) {
+void Dispatch(AppEventType type) { EventDispatcherExtension::DispatchEvent(Reg::EventDispatcher(), type); }
+}  // namespace
+
+GameHud* GameHud::Build(eng::GameObject* parent, GameController* controller, MainController* mainController) {
   eng::GameObject* root = eng::GameObject::Create("GameHud", parent ? parent->transform() : nullptr);
   root->AddComponent<eng::Canvas>();
   GameHud* hud = root->AddComponent<GameHud>();
+  hud->gameController = controller;
   eng::Transform* ui = root->transform();
+
+  // Drawn first: the glow lies under every control.
+  hud->warning = DangerWarning::Create(ui);
 
   RectTransform* top = UiBuild::Node("TopBar", ui, RectTransform());
   top->anchorMin = {0, 1};
   top->anchorMax = {1, 1};
   top->pivot = {0.5f, 1};
-  top->sizeDelta = {0, 96};
+  top->sizeDelta = {0, kTopHeight};
   top->gameObject()->AddComponent<eng::Image>(Palette::Wall.WithAlpha(0.55f));
+  eng::Transform* t = top->transform();
 
-  hud->level_ = UiBuild::Node("Level", top->transform(), RectTransform({0, 0.5f}, {220, 40}, {134, 14}))
-                    ->gameObject()
-                    ->AddComponent<eng::Text>("Level 1", 30, Palette::Text, true);
-  hud->level_->align = eng::TextAlign::Left;
-  hud->goals_ = UiBuild::Node("Goals", top->transform(), RectTransform({0, 0.5f}, {220, 30}, {134, -22}))
-                    ->gameObject()
-                    ->AddComponent<eng::Text>("", 22, Palette::TextDim);
-  hud->goals_->align = eng::TextAlign::Left;
-  hud->score_ = UiBuild::Node("Score", top->transform(), RectTransform({0.5f, 0.5f}, {200, 40}, {110, 16}))
-                    ->gameObject()
-                    ->AddComponent<eng::Text>("0", 32, Palette::Gold, true);
-  RectTransform* bar = UiBuild::Node("Stars", top->transform(), RectTransform({0.5f, 0.5f}, {kBarWidth, 12}, {110, -20}));
-  bar->gameObject()->AddComponent<eng::Image>(Palette::Background, 6);
+  // Pause: a round button with two bars.
+  RectTransform* pause = UiBuild::Node("Pause", t, RectTransform({0, 1}, {56, 56}, {42, -38}));
+  auto* pauseBg = pause->gameObject()->AddComponent<eng::Image>(Palette::ButtonSecondary, 16);
+  pauseBg->topLighten = 0.12f;
+  pauseBg->borderWidth = 2;
+  pauseBg->borderColor = Palette::PanelBorder;
+  for (float x : {-8.0f, 8.0f})
+    UiBuild::Node("Bar", pause->transform(), RectTransform({0.5f, 0.5f}, {9, 26}, {x, 0}))
+        ->gameObject()
+        ->AddComponent<eng::Image>(Palette::Text, 3)
+        ->raycastTarget = false;
+  hud->pauseButton = pause->gameObject()->AddComponent<eng::Button>();
+  hud->pauseButton->onClick = [hud] { hud->OnPauseClick(); };
+
+  hud->level_ = Label(t, "Level", RectTransform({0, 1}, {170, 40}, {160, -38}), "Level 1", 30, Palette::Text, true,
+                      eng::TextAlign::Left);
+  hud->score_ = Label(t, "Score", RectTransform({1, 1}, {kBarWidth, 34}, {-28 - kBarWidth / 2, -26}), "0", 30,
+                      Palette::Gold, true);
+  RectTransform* bar = UiBuild::Node("Slider", t, RectTransform({1, 1}, {kBarWidth, 12}, {-28 - kBarWidth / 2, -56}));
+  bar->gameObject()->AddComponent<eng::Image>(Palette::Background, 6)->raycastTarget = false;
+  hud->slider_ = bar->gameObject();
   hud->starFill_ = UiBuild::Node("Fill", bar->transform(), RectTransform({0, 0.5f}, {0, 12}));
   hud->starFill_->pivot = {0, 0.5f};
-  hud->starFill_->gameObject()->AddComponent<eng::Image>(Palette::Gold, 6);
-  // Star marks at the two-thirds and the full target.
-  const float marks[3] = {0.33f, 0.667f, 1.0f};
-  for (int i = 0; i < 3; ++i)
-    hud->stars_[i] = UiBuild::Node("Star", bar->transform(), RectTransform({marks[i], 0.5f}, {18, 18}))
-                         ->gameObject()
-                         ->AddComponent<eng::Image>(Palette::TextDim, 9);
+  hud->starFill_->gameObject()->AddComponent<eng::Image>(Palette::Gold, 6)->raycastTarget = false;
+  for (int i = 0; i < 3; ++i) {
+    hud->stars_[i] = Label(bar->transform(), "Star", RectTransform({kStarAt[i], 0.5f}, {30, 30}, {i == 2 ? -4.f : 0.f, 0}),
+                           "\u2605", 28, Palette::TextDim, true);
+    hud->stars_[i]->outline = true;
+  }
 
-  RectTransform* banner = UiBuild::Node("EndBanner", ui, RectTransform({0.5f, 0.55f}, {440, 170}));
+  // Second row: the goals in the main mode, the stage or move line in the others.
+  RectTransform* goals = UiBuild::Node("Goals", t, RectTransform({0.5f, 1}, {500, 52}, {0, -100}));
+  hud->topGoalsCollection = goals->gameObject()->AddComponent<TopGoalsCollection>();
+  hud->topGoalsCollection->goalContainer = goals;
+  hud->goalsRow_ = goals->gameObject();
+  RectTransform* challenge = UiBuild::Node("Challenge", t, RectTransform());
+  challenge->Stretch();
+  hud->challengeScore_ = Label(challenge->transform(), "ChallengeScore",
+                               RectTransform({1, 1}, {kBarWidth, 40}, {-28 - kBarWidth / 2, -38}), "", 32, Palette::Gold,
+                               true);
+  hud->challengeLv_ = Label(challenge->transform(), "Stage", RectTransform({0.5f, 1}, {400, 40}, {0, -100}), "", 28,
+                            Palette::Text, true);
+  hud->challengeGroup_ = challenge->gameObject();
+  hud->challengeGroup_->SetActive(false);
+
+  hud->comboBar = ComboBar::Create(ui);
+  hud->comboBar->GetComponent<RectTransform>()->anchoredPosition = {0, -kTopHeight - 40};
+  hud->comboBar->gameObject()->SetActive(Reg::IsTestMode);
+
+  hud->bottom = GamePanelBottom::Create(ui);
+
+  // Above the play controls, under the screens that must stay usable while input is frozen.
+  hud->interactionPanel = InteractionPanel::Create(ui);
+
+  RectTransform* banner = UiBuild::Node("EndBanner", ui, RectTransform({0.5f, 0.55f}, {440, 230}));
   auto* panel = banner->gameObject()->AddComponent<eng::Image>(Palette::Panel, 28);
   panel->borderWidth = 2;
   panel->borderColor = Palette::PanelBorder;
-  hud->bannerTitle_ = UiBuild::Node("Title", banner->transform(), RectTransform({0.5f, 0.5f}, {400, 50}, {0, 28}))
-                          ->gameObject()
-                          ->AddComponent<eng::Text>("", 40, Palette::Text, true);
-  hud->bannerHint_ = UiBuild::Node("Hint", banner->transform(), RectTransform({0.5f, 0.5f}, {400, 30}, {0, -34}))
-                         ->gameObject()
-                         ->AddComponent<eng::Text>("", 24, Palette::TextDim);
+  hud->bannerTitle_ = Label(banner->transform(), "Title", RectTransform({0.5f, 1}, {400, 50}, {0, -46}), "", 40,
+                            Palette::Text, true);
+  hud->bannerHint_ = Label(banner->transform(), "Hint", RectTransform({0.5f, 1}, {400, 30}, {0, -94}), "", 24,
+                           Palette::TextDim, false);
+  eng::Button* home = UiBuild::Button(banner->transform(), "Home", {0.5f, 0}, {120, 60}, {-136, 52},
+                                      Palette::ButtonSecondary, 26);
+  home->onClick = [] { Dispatch(AppEventType::BACK_HOME); };
+  hud->bannerHome_ = home->GetComponent<RectTransform>();
+  eng::Button* retry = UiBuild::Button(banner->transform(), "Retry", {0.5f, 0}, {120, 60}, {0, 52},
+                                       Palette::ButtonSecondary, 26);
+  retry->onClick = [mainController] {
+    if (mainController) mainController->PlayAgain();
+  };
+  hud->bannerRetry_ = retry->GetComponent<RectTransform>();
+  hud->bannerNext_ = UiBuild::Button(banner->transform(), "Next", {0.5f, 0}, {120, 60}, {136, 52},
+                                     Palette::ButtonPrimary, 26);
+  hud->bannerNext_->onClick = [mainController] {
+    if (mainController) mainController->PlayNext();
+  };
   hud->banner_ = banner->gameObject();
   hud->banner_->SetActive(false);
+
+  hud->pauseOverlay = PauseOverlay::Create(ui);
+  hud->pauseOverlay->gameController = controller;
+  hud->homePanel = HomePanel::Create(ui);
+  hud->homePanel->mainController = mainController;
+  hud->bottom->character = controller ? controller->character : nullptr;
   return hud;
 }
 
-void GameHud::LateUpdate() {
-  auto& score = ScoreController::Instance();
-  level_->text = "Level " + std::to_string(LevelManager::currentSelectLevel);
-  score_->text = std::to_string(score.TotalScore());
-  const float share =
-      score.MaxScore() > 0 ? std::min(1.0f, static_cast<float>(score.TotalScore()) / score.MaxScore()) : 0.0f;
-  starFill_->sizeDelta.x = kBarWidth * share;
-  const int stars = score.GetStarCount();
-  for (int i = 0; i < 3; ++i) stars_[i]->color = i < stars ? Palette::Gold : Palette::TextDim;
+GameController* GameHud::Controller() const { return gameController ? gameController : GameController::Instance(); }
 
-  std::string goals;
-  if (const auto& level = LevelManager::currentLevelData) {
-    int done = 0, target = 0;
-    for (const Goal& g : level->levelGoals) {
-      done += std::min(g.targetProgress, g.targetNum);
-      target += g.targetNum;
-    }
-    if (target > 0) goals = "Zombies " + std::to_string(done) + " / " + std::to_string(target);
+void GameHud::ResetUI() { comboBar->gameObject()->SetActive(Reg::IsTestMode); }
+
+void GameHud::StartNewGame(const LevelDataPtr& level) {
+  shownLevel_ = level;
+  ResetUI();
+  warning->CloseWaring();
+  comboBar->ResetCombo();
+  topGoalsCollection->Setup(level);
+
+  sliderTween_.Kill();
+  starFill_->sizeDelta.x = 0;
+  score_->text = "0";
+  score01 = 0;
+  shownScore_ = 0;
+  for (int i = 0; i < 3; ++i) SetStar(i, i == 0, false);
+  bottom->ResetProp();
+
+  const bool main = GameModeDispatcher::Instance().gameMode == GameMode::Main;
+  goalsRow_->SetActive(main);
+  slider_->SetActive(main);
+  score_->gameObject()->SetActive(main);
+  challengeGroup_->SetActive(!main);
+  SetScoreForChallenge();
+}
+
+void GameHud::SetScoreForChallenge() {
+  const GameMode mode = GameModeDispatcher::Instance().gameMode;
+  const int total = ScoreController::Instance().TotalScore();
+  if (mode == GameMode::Challenge) {
+    const int high = LevelManager::currentLevelData ? LevelManager::currentLevelData->challengeHighScore : 0;
+    challengeScore_->text = std::to_string(total) + "/" + std::to_string(high);
+    challengeLv_->text = "";  // the stage number comes with the challenge runner
+  } else if (mode == GameMode::Endless) {
+    challengeScore_->text = std::to_string(total);
+    const BrickZone* zone = BrickZone::Instance();
+    challengeLv_->text = "Move " + std::to_string(zone ? zone->moveDownStep : 0);
   }
-  goals_->text = goals;
+}
 
-  banner_->SetActive(GameEndBanner::shown);
-  if (GameEndBanner::shown) {
+bool GameHud::starShown(int i) const { return i >= 0 && i < 3 && starOn_[i]; }
+
+void GameHud::SetStar(int i, bool on, bool animate) {
+  starOn_[i] = on;
+  stars_[i]->color = on ? Palette::Gold : Palette::TextDim;
+  RectTransform* rt = stars_[i]->rectTransform();
+  if (!animate) {
+    rt->scale = 1;
+    return;
+  }
+  rt->scale = 1.6f;
+  eng::DOTo([rt] { return rt->scale; }, [rt](float v) { rt->scale = v; }, 1.0f, 0.3f)
+      .SetEase(eng::Ease::OutBack)
+      .SetTarget(stars_[i]);
+}
+
+void GameHud::OnScoreChange() {
+  auto& score = ScoreController::Instance();
+  shownScore_ = score.TotalScore();
+  // A level too small for a target (no target score) counts as full once anything is scored, as
+  // the star count does.
+  score01 = score.MaxScore() > 0 ? std::clamp(static_cast<float>(score.TotalScore()) / score.MaxScore(), 0.0f, 1.0f)
+                                 : (score.TotalScore() > 0 ? 1.0f : 0.0f);
+  sliderTween_.Kill();
+  RectTransform* fill = starFill_;
+  sliderTween_ = eng::DOTo([fill] { return fill->sizeDelta.x; }, [fill](float v) { fill->sizeDelta.x = v; },
+                           kBarWidth * score01, 0.2f)
+                     .SetTarget(fill);
+  score_->text = std::to_string(shownScore_);
+  SetScoreForChallenge();
+  // The first star is always lit; the others follow the score controller's thresholds both ways
+  // (an undone turn can take a star back).
+  const int stars = std::max(1, score.GetStarCount());
+  for (int i = 1; i < 3; ++i)
+    if ((i < stars) != starOn_[i]) SetStar(i, i < stars, i < stars);
+}
+
+void GameHud::OnPauseClick() {
+  GameController* gc = Controller();
+  // A finished game is not paused: resuming it would set it running again.
+  if (!gc || gc->GameState() == GameController::State::Stop) return;
+  gc->PauseGame(true);
+  pauseOverlay->Show();
+}
+
+void GameHud::LateUpdate() {
+  GameController* gc = Controller();
+  if (gc && gc->levelData && gc->levelData != shownLevel_) StartNewGame(gc->levelData);
+  switch (GameModeDispatcher::Instance().gameMode) {
+    case GameMode::Endless: level_->text = "Endless"; break;
+    case GameMode::Challenge: level_->text = "Challenge"; break;
+    default: level_->text = "Level " + std::to_string(LevelManager::currentSelectLevel);
+  }
+  if (ScoreController::Instance().TotalScore() != shownScore_) OnScoreChange();
+  if (challengeGroup_->activeSelf()) SetScoreForChallenge();
+
+  const bool danger = gc && gc->warningShown;
+  if (danger && !warning->isWaringEnable) warning->Warning();
+  if (!danger && warning->isWaringEnable) warning->CloseWaring();
+
+  const bool home = homePanel->shown();
+  banner_->SetActive(GameEndBanner::shown && !home);
+  if (GameEndBanner::shown && !home) {
     bannerTitle_->text = GameEndBanner::won ? "Level complete!" : "Out of room";
     bannerTitle_->color = GameEndBanner::won ? Palette::Gold : Palette::Danger;
-    bannerHint_->text = GameEndBanner::won ? "N: next level    R: play again" : "R: try again";
+    bannerHint_->text = !GameEndBanner::won         ? "Try the level again"
+                        : GameEndBanner::stars == 1 ? "1 star"
+                                                    : std::to_string(GameEndBanner::stars) + " stars";
+    bannerNext_->gameObject()->SetActive(GameEndBanner::won);
+    // Two buttons after a loss, three after a win, centred either way.
+    const float step = GameEndBanner::won ? 136.f : 72.f;
+    bannerHome_->anchoredPosition.x = -step;
+    bannerRetry_->anchoredPosition.x = GameEndBanner::won ? 0.f : step;
   }
 }

@@ -2,29 +2,78 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/tween/Tween.h"
+#include "game/flow/GameModeTypes.h"
 
 namespace eng {
+class Button;
 class Text;
 class Image;
 class RectTransform;
 }  // namespace eng
+class ComboBar;
+class DangerWarning;
+class GameController;
+class GamePanelBottom;
+class HomePanel;
+class InteractionPanel;
+class MainController;
+class PauseOverlay;
+class TopGoalsCollection;
 
-// The top bar of a game: level, score with its three-star bar, the goals left; and the end banner.
-// It only shows what the game keeps: the rules live in the score controller and the goal tracker.
+// Everything over the board: the top bar (pause, level, score with its three-star slider, the goals
+// or the endless/challenge line), the combo count, the danger warning, the recall button, the input
+// blocker, the paused screen, the end banner and the home view. It only shows what the game keeps:
+// the rules live in the controllers, the score and the goal tracker.
 class GameHud : public eng::Component {
  public:
-  static GameHud* Build(eng::GameObject* parent);
+  static GameHud* Build(eng::GameObject* parent, GameController* controller = nullptr,
+                        MainController* mainController = nullptr);
+
+  GameController* gameController = nullptr;
+  TopGoalsCollection* topGoalsCollection = nullptr;
+  ComboBar* comboBar = nullptr;
+  DangerWarning* warning = nullptr;
+  GamePanelBottom* bottom = nullptr;
+  InteractionPanel* interactionPanel = nullptr;
+  PauseOverlay* pauseOverlay = nullptr;
+  HomePanel* homePanel = nullptr;
+  eng::Button* pauseButton = nullptr;
+  float score01 = 0;  // score as a share of the level's target, 0..1
+
+  // Called when a new game appears on the board.
+  void StartNewGame(const LevelDataPtr& level);
+  void ResetUI();
+  void OnPauseClick();
+  void SetScoreForChallenge();
+  bool starShown(int i) const;
 
  protected:
   void LateUpdate() override;
 
  private:
+  void OnScoreChange();
+  void SetStar(int i, bool on, bool animate);
+  GameController* Controller() const;
+
+  // Held, not just remembered: a freed level's address could come back for the next game.
+  LevelDataPtr shownLevel_;
+  int shownScore_ = -1;
   eng::Text* level_ = nullptr;
   eng::Text* score_ = nullptr;
-  eng::Text* goals_ = nullptr;
+  eng::GameObject* slider_ = nullptr;
   eng::RectTransform* starFill_ = nullptr;
-  eng::Image* stars_[3] = {};
+  eng::Tween sliderTween_;
+  eng::Text* stars_[3] = {};
+  bool starOn_[3] = {};
+  eng::GameObject* goalsRow_ = nullptr;
+  eng::GameObject* challengeGroup_ = nullptr;
+  eng::Text* challengeLv_ = nullptr;
+  eng::Text* challengeScore_ = nullptr;
   eng::GameObject* banner_ = nullptr;
   eng::Text* bannerTitle_ = nullptr;
   eng::Text* bannerHint_ = nullptr;
+  eng::Button* bannerNext_ = nullptr;
+  eng::RectTransform* bannerHome_ = nullptr;
+  eng::RectTransform* bannerRetry_ = nullptr;
 };

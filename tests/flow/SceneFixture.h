@@ -19,8 +19,10 @@
 #include "game/flow/LevelSource.h"
 #include "game/flow/Reg.h"
 #include "game/framework/GameRandom.h"
+#include "game/framework/GameResources.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/HeadlessSetup.h"
+#include "tests/flow/ProgressFolder.h"
 
 // The whole game scene, headless, with a level given as JSON text.
 class SceneFixture : public ::testing::Test {
@@ -28,6 +30,7 @@ class SceneFixture : public ::testing::Test {
   static constexpr float kFrame = 1.0f / 60.0f;
 
   void SetUp() override {
+    progress_ = std::make_unique<ProgressFolder>();
     engine_ = std::make_unique<eng::Engine>();
     HeadlessSetup::Install(*engine_, "");
     GameRandom::Seed(1);
@@ -39,6 +42,8 @@ class SceneFixture : public ::testing::Test {
     std::error_code ec;
     if (!levelPath_.empty()) std::filesystem::remove(levelPath_, ec);
     engine_.reset();
+    GameResources::Text().SetOverlay("");
+    progress_.reset();
   }
 
   // Starts a main-mode game on this level text.
@@ -82,6 +87,7 @@ class SceneFixture : public ::testing::Test {
   BrickZone& zone() { return *scene_.brickZone; }
   eng::Engine& engine() { return *engine_; }
 
+  std::unique_ptr<ProgressFolder> progress_;
   std::unique_ptr<eng::Engine> engine_;
   GameScene scene_;
   std::string levelPath_;

@@ -2,12 +2,14 @@
 
 #include "game/board/level/LevelData.h"
 #include "game/cannon/ECharacterState.h"
+#include "game/flow/BonusLevel.h"
 #include "game/flow/BonusLevelManager.h"
 #include "game/flow/EventDispatcherExtension.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/MainMode.h"
 #include "game/flow/Reg.h"
 #include "game/flow/ScoreController.h"
+#include "tests/flow/ProgressFolder.h"
 
 namespace {
 
@@ -58,9 +60,16 @@ TEST_F(ScoreFixture, StarThresholdsFollowTheLevelsTarget) {
 
 TEST_F(ScoreFixture, HalvedLevelsAndTinyLevels) {
   auto& score = ScoreController::Instance();
-  LevelManager::currentSelectLevel = 26;
-  score.CalculationMaxScore();
-  EXPECT_EQ(score.MaxScore(), 275);
+  for (int halved : {4, 26, 30}) {
+    LevelManager::currentSelectLevel = halved;
+    score.CalculationMaxScore();
+    EXPECT_EQ(score.MaxScore(), 275) << "level " << halved;
+  }
+  for (int whole : {3, 5, 14, 25, 27, 40}) {
+    LevelManager::currentSelectLevel = whole;
+    score.CalculationMaxScore();
+    EXPECT_EQ(score.MaxScore(), 550) << "level " << whole;
+  }
   // One entry: no target at all. Nothing scored must still be no stars.
   LevelManager::currentSelectLevel = 1;
   LevelManager::currentLevelData = LevelWithEntries(1);
@@ -72,7 +81,7 @@ TEST_F(ScoreFixture, HalvedLevelsAndTinyLevels) {
 }
 
 TEST(MainModeLevelType, NumberedLevels) {
-  BonusLevelManager::Instance().finishBonusLevel.clear();
+  ProgressFolder folder;  // finishing a bonus saves the list
   struct Case {
     int level;
     LevelType type;
@@ -83,6 +92,13 @@ TEST(MainModeLevelType, NumberedLevels) {
   BonusLevelManager::Instance().LevelFinish(21);
   EXPECT_EQ(MainMode::CalculateLevelType(21), LevelType::Main);
   BonusLevelManager::Instance().finishBonusLevel.clear();
+}
+
+TEST(MainModeLevelType, BonusFileNumbers) {
+  struct Case {
+    int level, file;
+  } cases[] = {{11, 1}, {21, 2}, {31, 3}, {101, 10}, {441, 44}, {450, 45}};
+  for (const Case& c : cases) EXPECT_EQ(BonusLevel::FileNumber(c.level), c.file) << "level " << c.level;
 }
 
 }  // namespace

@@ -94,3 +94,17 @@ TEST_F(TurnLoopTest, ABrickReachingTheBottomLosesTheGame) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(TurnLoopTest, PauseAndResumeCannotRestartAFinishedGame) {
+  Play(kLevel);
+  controller().PauseGame(true);
+  EXPECT_EQ(controller().GameState(), GameController::State::Pause);
+  controller().PauseGame(false);
+  EXPECT_EQ(controller().GameState(), GameController::State::Run);
+  controller().GameEnd(false);
+  controller().PauseGame(true);
+  controller().PauseGame(false);
+  EXPECT_EQ(controller().GameState(), GameController::State::Stop);
+}
+}  // namespace

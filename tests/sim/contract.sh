@@ -47,4 +47,41 @@ echo '{"width": 7, "ballNum": 3, "bricks": []}' >"$tmp/empty.json"
 expect2 --level "$tmp/empty.json"
 echo '{"width": 7, "ballNum": 3, "bricks": [{"type": 1, "x": 9, "y": 0, "life": 3, "brickColor": 1}]}' >"$tmp/outside.json"
 expect2 --level "$tmp/outside.json"
+expect2 --main 1 --endless
+expect2 --endless --challenge
+expect2 --main 1 --revive maybe
+expect2 --main 1 --data-dir
+expect2 --level x.json --data-dir "$tmp/d"
+touch "$tmp/file"
+expect2 --main --data-dir "$tmp/file"
+
+# The added keys come after the ones above, so readers of the old lines keep working.
+head -1 "$tmp/a.out" | grep -q '"mode":"main","level":1,"levelType":"Main"}$' || fail "start line mode keys"
+grep '"event":"turn"' "$tmp/a.out" | head -1 | grep -q '"coins":[0-9]*,"stars":[0-3],"revives":0}$' || fail "turn line keys"
+tail -1 "$tmp/a.out" | grep -q '"coins":[0-9]*,"best":[0-3]}$' || fail "end line keys: $(tail -1 "$tmp/a.out")"
+
+# Endless: the 11 x 14 board, no level number, the best score at the end; same seed, same bytes.
+aims=""
+for i in $(seq 1 40); do aims="$aims --aim $(( (i * 13) % 90 - 45 ))"; done
+"$bin" sim --endless --seed 3 $aims >"$tmp/e1.out"
+head -1 "$tmp/e1.out" | grep -q '^{"event":"start","width":11,"rows":14,' || fail "endless start: $(head -c 80 "$tmp/e1.out")"
+head -1 "$tmp/e1.out" | grep -q '"mode":"endless","level":null,"levelType":"None"}$' || fail "endless mode keys"
+tail -1 "$tmp/e1.out" | grep -q '^{"event":"end","result":"lost",.*"best":[1-9][0-9]*}$' || fail "endless end: $(tail -1 "$tmp/e1.out")"
+"$bin" sim --endless --seed 3 $aims >"$tmp/e2.out"
+cmp -s "$tmp/e1.out" "$tmp/e2.out" || fail "two identical endless runs differ"
+# Paying for revives: each revive is a line of its own and costs 80 coins of the 100 a new player has.
+"$bin" sim --endless --seed 3 --revive coins $aims >"$tmp/e3.out"
+[ "$(grep -c '"event":"revive"' "$tmp/e3.out")" -eq 1 ] || fail "one revive affordable with 100 coins"
+grep -q '^{"event":"revive","revives":1,"wallet":20}$' "$tmp/e3.out" || fail "revive line: $(grep revive "$tmp/e3.out")"
+tail -1 "$tmp/e3.out" | grep -q '"coins":20,' || fail "wallet after the paid revive"
+
+# Challenge: a won level goes on to the next within the run; each level opens with its own start line.
+aims=""
+for i in $(seq 1 400); do aims="$aims --aim $(( (i * 37) % 140 - 70 ))"; done
+"$bin" sim --challenge --seed 5 $aims >"$tmp/ch.out"
+levels=$(grep '"event":"start"' "$tmp/ch.out" | grep -o '"mode":"challenge","level":[0-9]*' | grep -o '[0-9]*$' | tr '\n' ' ')
+[ "$levels" = "1 2 3 4 5 " ] || fail "challenge levels played: $levels"
+grep '"event":"turn"' "$tmp/ch.out" | grep -q '"moveDownStep":[1-9]' && fail "a challenge board moved down"
+tail -1 "$tmp/ch.out" | grep -q '^{"event":"end","result":"won",.*"best":5}$' || fail "challenge end: $(tail -1 "$tmp/ch.out")"
+
 echo "sim contract ok"

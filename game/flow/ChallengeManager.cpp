@@ -1,0 +1,45 @@
+#include "game/flow/ChallengeManager.h"
+
+#include <memory>
+
+#include "game/framework/storage/KVStorage.h"
+
+namespace {
+std::unique_ptr<ChallengeManager>& Slot() {
+  static std::unique_ptr<ChallengeManager> instance;
+  return instance;
+}
+}  // namespace
+
+ChallengeManager& ChallengeManager::Instance() {
+  auto& slot = Slot();
+  if (!slot) slot = std::make_unique<ChallengeManager>();
+  return *slot;
+}
+
+void ChallengeManager::ResetInstance() { Slot().reset(); }
+
+void ChallengeManager::BeginGame() {
+  if (!isEnd) return;
+  isEnd = false;
+  totalScore = 0;
+  level = 1;
+}
+
+int ChallengeManager::Best() { return KVStorage::GetInt(Pref_Challenge_Best); }
+
+void ChallengeManager::SaveBest() {
+  if (level <= Best()) return;
+  KVStorage::SetInt(Pref_Challenge_Best, level);
+  KVStorage::Flush();
+}
+
+void ChallengeManager::LevelWon() {
+  level += 1;
+  if (level > Max_Level) isEnd = true;
+}
+
+void ChallengeManager::RunLost() {
+  level = 1;
+  isEnd = true;
+}

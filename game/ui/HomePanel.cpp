@@ -1,0 +1,87 @@
+#include "game/ui/HomePanel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/flow/BonusLevelManager.h"
+#include "game/flow/EventDispatcherExtension.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/MainController.h"
+#include "game/flow/Reg.h"
+#include "game/framework/Palette.h"
+#include "game/ui/GoalIcon.h"
+#include "game/ui/UiBuild.h"
+
+using eng::RectTransform;
+
+namespace {
+void GoGame(GameMode mode) {
+  EventDispatcherExtension::DispatchEvent(Reg::EventDispatcher(), AppEventType::GO_GAME,
+                                          GameModeInfo{mode, LevelType::None});
+}
+eng::Text* LabelOf(eng::Button* b) { return b->gameObject()->GetComponentInChildren<eng::Text>(); }
+}  // namespace
+
+HomePanel* HomePanel::Create(eng::Transform* parent) {
+  RectTransform* root = UiBuild::Node("HomePanel", parent, RectTransform());
+  root->Stretch();
+  auto* home = root->gameObject()->AddComponent<HomePanel>();
+  RectTransform* view = UiBuild::Node("View", root->transform(), RectTransform());
+  view->Stretch();
+  view->gameObject()->AddComponent<eng::Image>(Palette::Background);  // hides the board behind
+  eng::Transform* v = view->transform();
+
+  // A row of zombie faces over the title sets the tone of the game.
+  RectTransform* faces = UiBuild::Node("Faces", v, RectTransform({0.5f, 0.78f}, {300, 70}));
+  const BrickType kinds[3] = {BrickType::BombMonster, BrickType::Normal, BrickType::ShieldMonster};
+  for (int i = 0; i < 3; ++i) {
+    RectTransform* slot = UiBuild::Node("Face", faces->transform(), RectTransform({0.5f, 0.5f}, {70, 70}, {(i - 1) * 96.f, i == 1 ? 8.f : 0.f}));
+    GoalIcon::Build(slot->transform(), kinds[i], i == 1 ? 70.f : 58.f);
+  }
+  auto* title = UiBuild::Node("Title", v, RectTransform({0.5f, 0.66f}, {480, 90}))
+                    ->gameObject()
+                    ->AddComponent<eng::Text>("brickball", 76, Palette::Text, true);
+  title->outline = true;
+  home->levelText = UiBuild::Node("Level", v, RectTransform({0.5f, 0.585f}, {400, 36}))
+                        ->gameObject()
+                        ->AddComponent<eng::Text>("", 26, Palette::TextDim);
+
+  home->playButton = UiBuild::Button(v, "Play", {0.5f, 0.46f}, {300, 92}, {0, 0}, Palette::ButtonPrimary, 40);
+  home->playBtnText = LabelOf(home->playButton);
+  home->playButton->onClick = [home] { home->OnPlayClick(); };
+  home->endlessButton = UiBuild::Button(v, "Endless", {0.5f, 0.33f}, {300, 72}, {0, 0}, Palette::ButtonSecondary, 32);
+  home->endlessButton->onClick = [home] { home->OnEndlessClick(); };
+  home->challengeButton = UiBuild::Button(v, "Challenge", {0.5f, 0.225f}, {300, 72}, {0, 0}, Palette::ButtonSecondary, 32);
+  home->challengeButton->onClick = [home] { home->OnChallengeClick(); };
+  for (eng::Button* b : {home->endlessButton, home->challengeButton}) {
+    auto* img = b->GetComponent<eng::Image>();
+    img->borderWidth = 2;
+    img->borderColor = Palette::PanelBorder;
+  }
+  home->view = view->gameObject();
+  home->view->SetActive(false);
+  return home;
+}
+
+bool HomePanel::shown() const { return view && view->activeSelf(); }
+
+void HomePanel::RefreshLevelBtn() {
+  const int level = LevelManager::currentSelectLevel;
+  const bool bonus = BonusLevelManager::Instance().IsBonusLevel(level);
+  if (playBtnText) playBtnText->text = bonus ? "Bonus Level" : "Level " + std::to_string(level);
+  if (levelText)
+    levelText->text = "Unlocked " + std::to_string(LevelManager::currentMaxLevel) + " of " +
+                      std::to_string(LevelManager::MAX_LEVEL_COUNT);
+}
+
+void HomePanel::OnPlayClick() { GoGame(GameMode::Main); }
+void HomePanel::OnEndlessClick() { GoGame(GameMode::Endless); }
+void HomePanel::OnChallengeClick() { GoGame(GameMode::Challenge); }
+
+void HomePanel::LateUpdate() {
+  const bool home = mainController && mainController->isHome;
+  if (home && !shown()) RefreshLevelBtn();
+  if (view && home != shown()) view->SetActive(home);
+}

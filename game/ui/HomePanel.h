@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/core/Component.h"
+
+namespace eng {
+class Button;
+class Text;
+}  // namespace eng
+class MainController;
+
+// The start view: the title, the play button with the level played next, and the endless and
+// challenge modes. Every button starts its game through GO_GAME; the main controller switches views.
+class HomePanel : public eng::Component {
+ public:
+  MainController* mainController = nullptr;
+  eng::GameObject* view = nullptr;
+  eng::Button* playButton = nullptr;
+  eng::Button* endlessButton = nullptr;
+  eng::Button* challengeButton = nullptr;
+  eng::Text* playBtnText = nullptr;
+  eng::Text* levelText = nullptr;
+
+  static HomePanel* Create(eng::Transform* parent);
+
+  void RefreshLevelBtn();
+  void OnPlayClick();
+  void OnEndlessClick();
+  void OnChallengeClick();
+  bool shown() const;
+
+ protected:
+  void LateUpdate() override;
+};

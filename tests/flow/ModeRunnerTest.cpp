@@ -1,0 +1,289 @@
+#include "tests/flow/SceneFixture.h"
+
+#include "game/board/BrickBase.h"
+#include "game/flow/BonusLevelManager.h"
+#include "game/flow/ChallengeManager.h"
+#include "game/flow/ChallengeMode.h"
+#include "game/flow/EndlessMode.h"
+#include "game/flow/EventDispatcherExtension.h"
+#include "game/flow/GameModeDispatcher.h"
+#include "game/flow/ScoreController.h"
+#include "game/meta/CurrencyManager.h"
+#include "game/framework/storage/PrefsFileStore.h"
+
+namespace {
+
+class ModeRunnerTest : public SceneFixture {
+ protected:
+  IGameModeRunner& runner() { return *GameModeDispatcher::Instance().Runner(); }
+  void RunSeconds(float s) { engine().RunFrames(static_cast<int>(s * 60) + 1, kFrame); }
+  // Levels of the given names, searched before the shipped ones.
+  void Overlay(std::initializer_list<std::pair<std::string, std::string>> files) {
+    overlay_ = progress_->dir + "/overlay";
+    for (auto& [name, json] : files) {
+      std::filesystem::path p = std::filesystem::path(overlay_) / (name + ".json");
+      std::filesystem::create_directories(p.parent_path());
+      std::ofstream(p) << json;
+    }
+    GameResources::Text().SetOverlay(overlay_);
+  }
+  // Every live brick's row.
+  std::vector<int> Rows() {
+    std::vector<int> rows;
+    for (BrickBase* b : zone().AllBricks())
+      if (b->State() != BrickBase::EState::Die) rows.push_back(b->posY);
+    return rows;
+  }
+  std::string overlay_;
+};
+
+TEST_F(ModeRunnerTest, ChallengeRunPlaysTheFiveLevelsThenStartsAgain) {
+  auto& run = ChallengeManager::Instance();
+  controller().StartNewGame(GameMode::Challenge, LevelType::None);
+  ASSERT_TRUE(LevelManager::levelLoadError.empty()) << LevelManager::levelLoadError;
+  const int widths[] = {7, 7, 7, 9, 9};  // the shipped challenge files
+  int score = 0;
+  for (int level = 1; level <= ChallengeManager::Max_Level; ++level) {
+    ASSERT_EQ(run.level, level);
+    EXPECT_FALSE(run.isEnd);
+    EXPECT_EQ(controller().levelData->width, widths[level - 1]) << "level " << level;
+    // The run totals the score of all its levels.
+    ScoreController::Instance().OnBrickDie();
+    score += 10;
+    EXPECT_EQ(run.totalScore, score);
+    controller().GameEnd(true);
+    runner().GameOver(true);
+    EXPECT_EQ(ChallengeManager::Best(), level);
+    RunSeconds(ChallengeMode::kNextLevelDelay + 0.1f);
+    EXPECT_EQ(controller().GameState(), GameController::State::Run) << "level " << level + 1 << " did not start";
+  }
+  // Past the last level: a new run at level 1, on one of the five files.
+  EXPECT_EQ(run.level, 1);
+  EXPECT_FALSE(run.isEnd);
+  EXPECT_EQ(run.totalScore, 0);
+  EXPECT_TRUE(LevelManager::levelLoadError.empty());
+  EXPECT_FALSE(GameEndBanner::shown);
+}
+
+TEST_F(ModeRunnerTest, ChallengeLossEndsTheRunAndKeepsTheBest) {
+  auto& run = ChallengeManager::Instance();
+  controller().StartNewGame(GameMode::Challenge, LevelType::None);
+  controller().GameEnd(true);
+  runner().GameOver(true);
+  RunSeconds(ChallengeMode::kNextLevelDelay + 0.1f);
+  ASSERT_EQ(run.level, 2);
+  controller().GameEnd(false);
+  runner().GameOver(false);
+  EXPECT_EQ(run.level, 1);
+  EXPECT_TRUE(run.isEnd);
+  EXPECT_TRUE(GameEndBanner::shown);
+  EXPECT_FALSE(GameEndBanner::won);
+  EXPECT_EQ(ChallengeManager::Best(), 2);
+  // No revive in a challenge, and no next level.
+  RunSeconds(1);
+  EXPECT_EQ(controller().GameState(), GameController::State::Stop);
+  // The next challenge game starts a new run.
+  controller().StartNewGame(GameMode::Challenge, LevelType::None);
+  EXPECT_EQ(run.level, 1);
+  EXPECT_FALSE(run.isEnd);
+}
+
+// The last brick dies to the first ball while the others still fly: the board stops the game as won
+// and calls the balls home; their turn end must still lead to the next level.
+TEST_F(ModeRunnerTest, ChallengeLevelClearedWhileBallsFlyGoesOn) {
+  Overlay({{"ChallengeLevels/1", R"({"width": 7, "ballNum": 3, "initBallColors": ["Green", "Green"],
+             "bricks": [{"type": 1, "x": 3, "y": 3, "life": 1, "brickColor": "Green"}]})"},
+           {"ChallengeLevels/2", R"({"width": 7, "ballNum": 3,
+             "bricks": [{"type": 20, "x": 1, "y": 6, "life": 4}, {"type": 20, "x": 5, "y": 6, "life": 4}]})"}});
+  controller().StartNewGame(GameMode::Challenge, LevelType::None);
+  ASSERT_TRUE(LevelManager::levelLoadError.empty()) << LevelManager::levelLoadError;
+  engine().RunFrames(1, kFrame);
+  Shoot(0);
+  RunSeconds(ChallengeMode::kNextLevelDelay + 0.5f);
+  EXPECT_EQ(ChallengeManager::Instance().level, 2);
+  EXPECT_EQ(controller().GameState(), GameController::State::Run);
+  EXPECT_EQ(Rows(), (std::vector<int>{6, 6}));
+  // The board stays where it is after a turn.
+  Shoot(-40);
+  EXPECT_EQ(zone().moveDownStep, 0);
+  for (int y : Rows()) EXPECT_EQ(y, 6);
+}
+
+const char* kLosingLevel = R"({"width": 7, "ballNum": 1, "initBallColors": ["Red", "Red"],
+    "bricks": [ {"type": 1, "x": 0, "y": 1, "life": 99, "brickColor": "Green"} ]})";
+
+TEST_F(ModeRunnerTest, MainModeOffersRevivesUntilTheCounterPassesThree) {
+  struct Case {
+    int used;
+    bool offered;
+  } cases[] = {{0, true}, {3, true}, {4, false}};
+  for (const Case& c : cases) {
+    Play(kLosingLevel);
+    int offers = 0;
+    ReviveOffer::answer = [&](const ReviveOffer::Offer& o) {
+      ++offers;
+      EXPECT_EQ(o.reviveTimes, c.used);
+      o.decline();
+    };
+    zone().reviveTimes = c.used;
+    controller().GameEnd(false);
+    runner().GameOver(false);
+    EXPECT_EQ(offers, c.offered ? 1 : 0) << c.used << " revives used";
+    EXPECT_TRUE(GameEndBanner::shown);
+    EXPECT_FALSE(GameEndBanner::won);
+    ReviveOffer::answer = nullptr;
+  }
+}
+
+TEST_F(ModeRunnerTest, AcceptedRevivesPutTheBoardBackUntilTheLimit) {
+  Play(kLosingLevel);
+  int offers = 0;
+  ReviveOffer::answer = [&](const ReviveOffer::Offer& o) {
+    ++offers;
+    o.accept();
+  };
+  for (int shot = 0; shot < 60 && !GameEndBanner::shown; ++shot) {
+    Shoot(shot % 2 ? 30 : -30);
+    if (controller().GameState() == GameController::State::Stop) RunSeconds(BrickZone::kGameOverDelay + 0.3f);
+    if (offers > 0 && controller().GameState() == GameController::State::Run) {
+      // Revived: the zombie stepped back up from the cannon.
+      for (int y : Rows()) EXPECT_GE(y, 1);
+    }
+  }
+  EXPECT_TRUE(GameEndBanner::shown);
+  EXPECT_EQ(offers, 4);
+  EXPECT_EQ(zone().reviveTimes, 4);
+  EXPECT_EQ(controller().GameState(), GameController::State::Stop);
+}
+
+TEST_F(ModeRunnerTest, ALostLevelWithoutAnAnswerEndsAtOnce) {
+  Play(kLosingLevel);
+  Shoot(0);
+  RunSeconds(BrickZone::kGameOverDelay + 0.3f);
+  EXPECT_TRUE(GameEndBanner::shown);
+  EXPECT_FALSE(GameEndBanner::won);
+  EXPECT_EQ(zone().reviveTimes, 0);
+}
+
+// A level without goals is won only by clearing the board; cleared by the first ball of three, the
+// win must still reach its end: progress, coins, and the R and N keys of the end banner.
+TEST_F(ModeRunnerTest, ClearedLevelSettlesAndTheBannerKeysReplayOrGoOn) {
+  const char* level = R"({"width": 7, "ballNum": 3, "bricks": [{"type": 20, "x": 3, "y": 3, "life": 1}]})";
+  Play(level);
+  const int coins = CurrencyManager::Instance().Coins();
+  Shoot(0);
+  RunSeconds(2);
+  ASSERT_TRUE(GameEndBanner::shown);
+  EXPECT_TRUE(GameEndBanner::won);
+  EXPECT_EQ(LevelManager::currentSelectLevel, 2);
+  EXPECT_EQ(LevelManager::currentMaxLevel, 2);
+  EXPECT_EQ(CurrencyManager::Instance().Coins(), coins + 5);
+  // R: the level just won again.
+  auto& input = eng::Engine::Service<eng::Input>();
+  input.PressKey('r');
+  engine().Frame(kFrame);
+  EXPECT_FALSE(GameEndBanner::shown);
+  EXPECT_EQ(LevelManager::currentSelectLevel, 1);
+  EXPECT_EQ(controller().GameState(), GameController::State::Run);
+  // Won again, N goes on to level 2.
+  Shoot(0);
+  RunSeconds(2);
+  ASSERT_TRUE(GameEndBanner::won);
+  EXPECT_EQ(CurrencyManager::Instance().Coins(), coins + 10);
+  input.PressKey('n');
+  engine().Frame(kFrame);
+  EXPECT_EQ(LevelManager::currentSelectLevel, 2);
+  EXPECT_EQ(LevelManager::currentMaxLevel, 2);
+  EXPECT_EQ(controller().GameState(), GameController::State::Run);
+}
+
+// Level 21 is first its bonus level, file "BonusLevels/2"; that cannot be lost (a refused revive ends
+// it as won), and once finished, level 21 is the main level "Levels/21".
+TEST_F(ModeRunnerTest, BonusBeforeLevel21IsPlayedOnceAndCannotBeLost) {
+  Overlay({{"BonusLevels/2", R"({"width": 9, "ballNum": 1, "initBallColors": ["Red", "Red"],
+             "bricks": [{"type": 1, "x": 0, "y": 1, "life": 99, "brickColor": "Green"}]})"},
+           {"Levels/21", R"({"width": 7, "ballNum": 1, "bricks": [{"type": 20, "x": 1, "y": 5, "life": 4}]})"}});
+  LevelManager::currentMaxLevel = 21;
+  LevelManager::SetSelectLevel(21);
+  controller().StartNewGame(GameMode::Main, LevelType::None);
+  ASSERT_TRUE(LevelManager::levelLoadError.empty()) << LevelManager::levelLoadError;
+  EXPECT_EQ(controller().levelData->width, 9);
+  EXPECT_EQ(controller().levelData->levelType, LevelType::Bonus);
+  Shoot(0);
+  RunSeconds(BrickZone::kGameOverDelay + 0.3f);
+  ASSERT_TRUE(GameEndBanner::shown);
+  EXPECT_TRUE(GameEndBanner::won);
+  EXPECT_TRUE(BonusLevelManager::Instance().IsFinishBonusLevel(21));
+  EXPECT_EQ(LevelManager::currentSelectLevel, 21);
+  controller().StartNewGame(GameMode::Main, LevelType::None);
+  EXPECT_EQ(controller().levelData->width, 7);
+  EXPECT_EQ(controller().levelData->levelType, LevelType::Main);
+}
+
+TEST_F(ModeRunnerTest, EndlessBoardAndItsRows) {
+  controller().StartNewGame(GameMode::Endless, LevelType::None);
+  ASSERT_TRUE(LevelManager::levelLoadError.empty()) << LevelManager::levelLoadError;
+  engine().RunFrames(1, kFrame);
+  EXPECT_EQ(zone().horCellNum, 11);
+  EXPECT_EQ(zone().verCellNum, 14);
+  EXPECT_EQ(controller().levelData->ballNum, 1);
+  ASSERT_FALSE(Rows().empty());
+  for (int y : Rows()) EXPECT_EQ(y, 13);
+  Shoot(0);
+  Shoot(20);
+  EXPECT_EQ(zone().moveDownStep, 2);
+  // A new generated row entered at the top each turn.
+  std::vector<int> rows = Rows();
+  EXPECT_NE(std::count(rows.begin(), rows.end(), 13), 0);
+  EXPECT_NE(std::count(rows.begin(), rows.end(), 12), 0);
+}
+
+// The board counts itself finished when its opening row is cleared; endless rows never run out, so
+// the game goes on: after a clear by the last ball, and after a clear while balls were still out.
+TEST_F(ModeRunnerTest, EndlessGoesOnWhenItsBoardIsCleared) {
+  controller().StartNewGame(GameMode::Endless, LevelType::None);
+  engine().RunFrames(1, kFrame);
+  for (BrickBase* b : zone().AllBricks()) b->OnDie();
+  EXPECT_EQ(controller().GameState(), GameController::State::Run);
+  EXPECT_FALSE(GameEndBanner::shown);
+
+  controller().StartNewGame(GameMode::Endless, LevelType::None);
+  engine().RunFrames(1, kFrame);
+  controller().GameEnd(true);  // what the board does with balls out
+  EventDispatcherExtension::DispatchEvent(Reg::EventDispatcher(), AppEventType::CHARACTER_BALLS_FALL_DOWN,
+                                          ECharacterState::WaitTurn);
+  EXPECT_EQ(controller().GameState(), GameController::State::Run);
+  EXPECT_EQ(zone().moveDownStep, 1);
+  EXPECT_FALSE(GameEndBanner::shown);
+  Shoot(0);
+  EXPECT_EQ(zone().moveDownStep, 2);
+}
+
+TEST_F(ModeRunnerTest, EndlessBestIsOnDiskBeforeTheOfferAndNeverLowered) {
+  controller().StartNewGame(GameMode::Endless, LevelType::None);
+  auto onDisk = [&] {
+    PrefsFileStore disk(progress_->dir, PrefsFileStore::DefaultCipherKey());
+    const auto* v = disk.Find(EndlessMode::Pref_Endless_Best);
+    const auto* n = v ? std::get_if<int32_t>(v) : nullptr;
+    return n ? *n : -1;
+  };
+  int seen = -2;
+  ReviveOffer::answer = [&](const ReviveOffer::Offer& o) {
+    seen = onDisk();
+    o.decline();
+  };
+  ScoreController::Instance().totalScore = 500;
+  controller().GameEnd(false);
+  runner().GameOver(false);
+  EXPECT_EQ(seen, 500);
+  EXPECT_TRUE(GameEndBanner::shown);
+  // A poorer game keeps the record.
+  controller().StartNewGame(GameMode::Endless, LevelType::None);
+  ScoreController::Instance().totalScore = 120;
+  controller().GameEnd(false);
+  runner().GameOver(false);
+  EXPECT_EQ(seen, 500);
+  EXPECT_EQ(EndlessMode::Best(), 500);
+}
+
+}  // namespace

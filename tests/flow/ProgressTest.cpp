@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "game/board/level/LevelData.h"
+#include "game/flow/BonusLevelManager.h"
+#include "game/flow/LevelEndSettlement.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/MainMode.h"
+#include "game/flow/Reg.h"
+#include "game/flow/ScoreController.h"
+#include "game/framework/storage/CPlayerPrefs.h"
+#include "game/framework/storage/KVStorage.h"
+#include "game/meta/CurrencyManager.h"
+#include "game/meta/LevelRecordManager.h"
+#include "tests/flow/ProgressFolder.h"
+
+namespace {
+
+LevelDataPtr LevelOfType(LevelType type) {
+  auto level = std::make_shared<LevelData>();
+  level->width = 7;
+  level->levelType = type;
+  return level;
+}
+
+struct ProgressTest : ::testing::Test {
+  ProgressFolder folder;
+  void TearDown() override {
+    LevelManager::currentLevelData = nullptr;
+    ScoreController::Instance().Coins = 0;
+  }
+  // Ends the selected level as the runner does, with this many coins earned in the game.
+  static void EndLevel(bool win, LevelType type, int coins) {
+    LevelManager::currentLevelData = LevelOfType(type);
+    ScoreController::Instance().Coins = coins;
+    LevelEndSettlement::Settle(win);
+  }
+};
+
+TEST_F(ProgressTest, UnlockedLevelDefaultsAndSurvivesARestart) {
+  ProgressFolder::Restart();
+  EXPECT_EQ(LevelManager::currentMaxLevel, 1);
+  EXPECT_EQ(LevelManager::currentSelectLevel, 1);
+
+  LevelManager::OnGameWin();  // saved at once: no other save follows
+  ProgressFolder::Restart();
+  EXPECT_EQ(LevelManager::currentMaxLevel, 2);
+  EXPECT_EQ(LevelManager::currentSelectLevel, 2);
+
+  // Replaying an old level unlocks nothing.
+  LevelManager::SetSelectLevel(1);
+  LevelManager::OnGameWin();
+  EXPECT_EQ(LevelManager::currentMaxLevel, 2);
+
+  // Test mode opens every level when nothing is stored, but a stored value wins.
+  CPlayerPrefs::DeleteKey(LevelManager::kMaxLevelKey);
+  CPlayerPrefs::Save();
+  Reg::IsTestMode = true;
+  ProgressFolder::Restart();
+  EXPECT_EQ(LevelManager::currentMaxLevel, 450);
+  CPlayerPrefs::SetInt(LevelManager::kMaxLevelKey, 7);
+  CPlayerPrefs::Save();
+  ProgressFolder::Restart();
+  EXPECT_EQ(LevelManager::currentMaxLevel, 7);
+  Reg::IsTestMode = false;
+}
+
+TEST_F(ProgressTest, StoredLevelOutsideTheSeriesIsClamped) {
+  for (auto [stored, expected] : {std::pair{0, 1}, {-3, 1}, {451, 450}, {99999, 450}}) {
+    CPlayerPrefs::SetInt(LevelManager::kMaxLevelKey, stored);
+    CPlayerPrefs::Save();
+    ProgressFolder::Restart();
+    EXPECT_EQ(LevelManager::currentMaxLevel, expected) << stored;
+    EXPECT_EQ(LevelManager::currentSelectLevel, expected) << stored;
+  }
+}
+
+TEST_F(ProgressTest, FinishedBonusLevelsAreSavedAtOnceAndOnlyOnce) {
+  BonusLevelManager::Instance().LevelFinish(21);
+  BonusLevelManager::Instance().LevelFinish(21);
+  BonusLevelManager::Instance().LevelFinish(20);  // not a bonus position
+  ProgressFolder::Restart();
+  EXPECT_EQ(BonusLevelManager::Instance().finishBonusLevel, (std::vector<int>{21}));
+  EXPECT_EQ(MainMode::CalculateLevelType(21), LevelType::Main);
+  EXPECT_EQ(MainMode::CalculateLevelType(31), LevelType::Bonus);
+  // A damaged list reads as no finished bonus instead of failing.
+  KVStorage::SetString(BonusLevelManager::bonusLevelListKey, "21,x");
+  KVStorage::Flush();
+  ProgressFolder::Restart();
+  EXPECT_TRUE(BonusLevelManager::Instance().finishBonusLevel.empty());
+}
+
+TEST_F(ProgressTest, WinCreditsTheGamesCoinsOnceAndALossNone) {
+  const int start = CurrencyManager::Instance().Coins();
+  LevelManager::SetSelectLevel(3);
+  EndLevel(false, LevelType::Main, 12);
+  EXPECT_EQ(CurrencyManager::Instance().Coins(), start);
+  EXPECT_EQ(LevelManager::currentSelectLevel, 3);
+  EXPECT_EQ(LevelEndSettlement::wonLevel, 0);
+  EndLevel(true, LevelType::Main, 12);
+  EXPECT_EQ(CurrencyManager::Instance().Coins(), start + 12);
+  ProgressFolder::Restart();
+  EXPECT_EQ(CurrencyManager::Instance().Coins(), start + 12);
+}
+
+TEST_F(ProgressTest, RestartAfterAWinReplaysTheLevelThatWasWon) {
+  struct Case {
+    int level;
+    LevelType type;
+    int next;  // selected after the win
+  } cases[] = {{7, LevelType::Main, 8}, {15, LevelType::Special, 16}, {450, LevelType::Main, 450},
+               {21, LevelType::Bonus, 21}};
+  for (const Case& c : cases) {
+    LevelManager::currentMaxLevel = 450;
+    LevelManager::SetSelectLevel(c.level);
+    EndLevel(true, c.type, 0);
+    EXPECT_EQ(LevelManager::currentSelectLevel, c.next) << c.level;
+    LevelEndSettlement::SelectWonLevelAgain();
+    EXPECT_EQ(LevelManager::currentSelectLevel, c.level) << c.level;
+  }
+  // The bonus is finished: level 21 is now played as the main level.
+  EXPECT_EQ(MainMode::CalculateLevelType(21), LevelType::Main);
+}
+
+TEST_F(ProgressTest, WinEndRecordsStarsAndPaysOnlyNewOnes) {
+  auto& score = ScoreController::Instance();
+  auto& wallet = CurrencyManager::Instance();
+  LevelManager::currentMaxLevel = 5;
+  LevelManager::SetSelectLevel(5);
+  LevelManager::currentLevelData = LevelOfType(LevelType::Special);
+  score.totalScore = 1;
+  score.maxScore = 300;  // one star
+  const int stars = wallet.Star();
+  MainMode::ShowWinEnd(LevelType::Special);
+  EXPECT_EQ(wallet.Star(), stars + 1);
+  EXPECT_EQ(LevelRecordManager::Instance().GetLevelRecord(5).star, 1);
+  EXPECT_EQ(LevelManager::currentSelectLevel, 6);
+  // Winning it again with three stars pays the two missing ones.
+  LevelManager::SetSelectLevel(5);
+  score.totalScore = 300;
+  MainMode::ShowWinEnd(LevelType::Special);
+  EXPECT_EQ(wallet.Star(), stars + 3);
+  EXPECT_EQ(LevelRecordManager::Instance().GetLevelRecord(5).star, 3);
+  // A bonus result belongs to no numbered level: no record, no stars.
+  LevelManager::currentMaxLevel = 21;
+  LevelManager::SetSelectLevel(21);
+  LevelManager::currentLevelData = LevelOfType(LevelType::Bonus);
+  MainMode::ShowWinEnd(LevelType::Bonus);
+  EXPECT_EQ(wallet.Star(), stars + 3);
+  EXPECT_EQ(LevelRecordManager::Instance().GetLevelRecord(21).star, 0);
+  EXPECT_TRUE(BonusLevelManager::Instance().IsFinishBonusLevel(21));
+}
+
+}  // namespace

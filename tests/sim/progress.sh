@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Saved progress through the simulator: consecutive runs on one data folder continue one player, and a
+# damaged save file costs at most the last save.
+set -euo pipefail
+bin=$1
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+field() { python3 -c "import json,sys; print(json.loads(sys.argv[1])[sys.argv[2]])" "$1" "$2"; }
+pref() { python3 -c "import json,sys; print(json.load(open(sys.argv[1]))[sys.argv[2]]['int'])" "$1" "$2"; }
+
+# These aims win level 1 with three stars.
+win=""
+for i in $(seq 1 60); do win="$win --aim $(( (i * 13) % 100 - 50 ))"; done
+
+d="$tmp/player"
+"$bin" sim --main 1 --seed 11 --data-dir "$d" $win >"$tmp/w.out"
+end=$(tail -1 "$tmp/w.out")
+[ "$(field "$end" result)" = won ] || fail "level 1 not won: $end"
+[ "$(field "$end" coins)" -eq 105 ] || fail "the 5 coins of the win not in the wallet: $end"
+[ "$(pref "$d/preferences.json" Star)" -eq 3 ] || fail "three stars not paid"
+cp -r "$d" "$tmp/saved"
+
+# The next run without a level number continues at level 2, wallet and stars kept.
+"$bin" sim --main --data-dir "$d" --turns 0 >"$tmp/n.out"
+start=$(head -1 "$tmp/n.out")
+[ "$(field "$start" level)" -eq 2 ] || fail "did not continue at level 2: $start"
+[ "$(field "$start" levelType)" = Main ] || fail "level 2 type: $start"
+[ "$(field "$(tail -1 "$tmp/n.out")" coins)" -eq 105 ] || fail "wallet not kept"
+[ "$(pref "$d/preferences.json" Star)" -eq 3 ] || fail "stars not kept"
+# Level 1 keeps its three-star record.
+"$bin" sim --main 1 --data-dir "$d" --turns 0 >"$tmp/r.out"
+[ "$(field "$(tail -1 "$tmp/r.out")" best)" -eq 3 ] || fail "level 1 record lost"
+
+# Without a data folder nothing is read or kept: a fresh player every time.
+"$bin" sim --main --turns 0 >"$tmp/f.out"
+[ "$(field "$(head -1 "$tmp/f.out")" level)" -eq 1 ] || fail "a run without --data-dir saw saved progress"
+
+# A truncated or overwritten preferences file: the save before the last one comes back (the last save
+# of the win credited the coins; unlocking level 2 came before it).
+for damage in truncate garbage; do
+  rm -rf "$d"; cp -r "$tmp/saved" "$d"
+  if [ $damage = truncate ]; then head -c 20 "$tmp/saved/preferences.json" >"$d/preferences.json"
+  else head -c 97 /dev/urandom >"$d/preferences.json"; fi
+  "$bin" sim --main --data-dir "$d" --turns 0 >"$tmp/c.out" 2>"$tmp/c.err" || fail "$damage: run failed"
+  start=$(head -1 "$tmp/c.out")
+  [ "$(field "$start" level)" -eq 2 ] || fail "$damage: more than the last save lost: $start"
+  coins=$(field "$(tail -1 "$tmp/c.out")" coins)
+  [ "$coins" -eq 105 ] || [ "$coins" -eq 100 ] || fail "$damage: wallet $coins"
+done
+# The same for the level record file.
+rm -rf "$d"; cp -r "$tmp/saved" "$d"
+echo '{"record":[{"Key":1,' >"$d/LevelRecord.json"
+"$bin" sim --main 1 --data-dir "$d" --turns 0 >"$tmp/c.out" 2>/dev/null || fail "damaged record: run failed"
+[ "$(field "$(tail -1 "$tmp/c.out")" best)" -eq 3 ] || fail "damaged record lost level 1"
+
+# Endless best: kept across runs, and a damaged key-value file never fails the run.
+aims=""
+for i in $(seq 1 40); do aims="$aims --aim $(( (i * 13) % 90 - 45 ))"; done
+e="$tmp/endless"
+"$bin" sim --endless --seed 3 --data-dir "$e" $aims >"$tmp/e.out"
+best=$(field "$(tail -1 "$tmp/e.out")" best)
+[ "$best" -gt 0 ] || fail "no endless best"
+"$bin" sim --endless --data-dir "$e" --turns 0 >"$tmp/e2.out"
+[ "$(field "$(tail -1 "$tmp/e2.out")" best)" -eq "$best" ] || fail "endless best not kept"
+for f in "$e"/*; do
+  case "$f" in *.json|*.bak) continue ;; esac
+  head -c 10 "$f" >"$f.cut" && mv "$f.cut" "$f"
+done
+"$bin" sim --endless --data-dir "$e" --turns 0 >"$tmp/e3.out" 2>/dev/null || fail "damaged key-value file: run failed"
+b=$(field "$(tail -1 "$tmp/e3.out")" best)
+[ "$b" -eq "$best" ] || [ "$b" -eq 0 ] || fail "damaged key-value file gave best $b"
+# Without a level number the level type is worked out from the saved progress: level 11 is first its
+# bonus level ("BonusLevels/1"), which ends as won even when the board reaches the cannon; once it is
+# finished, level 11 is the main level. Level 15 is special.
+assets="$tmp/assets"
+mkdir -p "$assets/BonusLevels" "$assets/Levels"
+echo '{"width": 7, "ballNum": 1, "initBallColors": ["Red", "Red"],
+  "bricks": [{"type": 1, "x": 0, "y": 1, "life": 99, "brickColor": "Green"}]}' >"$assets/BonusLevels/1.json"
+cp "$assets/BonusLevels/1.json" "$assets/Levels/11.json"
+cp "$assets/BonusLevels/1.json" "$assets/Levels/15.json"
+b="$tmp/bonus"
+mkdir -p "$b"
+echo '{"current_max_level": {"int": 11}}' >"$b/preferences.json"
+"$bin" sim --main --data-dir "$b" --assets "$assets" --aim 0 >"$tmp/b1.out"
+start=$(head -1 "$tmp/b1.out")
+[ "$(field "$start" level)" -eq 11 ] && [ "$(field "$start" levelType)" = Bonus ] || fail "bonus start: $start"
+[ "$(field "$(tail -1 "$tmp/b1.out")" result)" = won ] || fail "bonus did not end as won: $(tail -1 "$tmp/b1.out")"
+"$bin" sim --main --data-dir "$b" --assets "$assets" --turns 0 >"$tmp/b2.out"
+start=$(head -1 "$tmp/b2.out")
+[ "$(field "$start" level)" -eq 11 ] && [ "$(field "$start" levelType)" = Main ] || fail "after the bonus: $start"
+echo '{"current_max_level": {"int": 15}}' >"$b/preferences.json"
+"$bin" sim --main --data-dir "$b" --assets "$assets" --turns 0 >"$tmp/b3.out"
+[ "$(field "$(head -1 "$tmp/b3.out")" levelType)" = Special ] || fail "level 15 not special"
+
+echo "sim progress ok"
