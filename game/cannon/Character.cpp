@@ -169,7 +169,7 @@ bool Character::BoardMoving() {
 }
 
 void Character::DrawLine(Vec2 pointerScreen) {
-  if (m_state != ECharacterState::None || !RecyclingPoint || BoardMoving()) {
+  if (m_state != ECharacterState::None || !RecyclingPoint) {
     StopDrawLine();
     return;
   }
@@ -272,7 +272,7 @@ void Character::ResetLineToStart() {
 void Character::ManualHit(Vec2 pointerScreen) { Hit(pointerScreen, GameBallSession::CurrentColor()); }
 
 void Character::Hit(Vec2 pointerScreen, BrickColor color) {
-  if (m_state != ECharacterState::None || BoardMoving()) return;
+  if (m_state != ECharacterState::None) return;
   Vec2 dir = AimDirection(pointerScreen);
   if (dir.SqrLength() == 0) return;  // pointer on the cannon: no direction, no shot
   m_state = ECharacterState::Hit;

@@ -33,9 +33,9 @@ class Character : public eng::Component {
   // Called when a shot is accepted, after CHARACTER_HIT_BALL: the snapshot store photographs the
   // cannon and the board here.
   static inline std::function<void(Character*)> onShotSnapshot;
-  // Whether the board is still moving its bricks (a turn-end step down): the cannon neither aims nor
-  // fires then, since a path planned now would run through bricks that are still arriving. Unset,
-  // the board's bricks are asked.
+  // Whether the board is still moving its bricks (a turn-end step down): the cannon becomes ready
+  // only after that, since a path planned earlier would run through bricks that are still arriving.
+  // Unset, the board's bricks are asked.
   static inline std::function<bool()> isBoardMoving;
 
   // One drawn piece of the aiming line; `end` is the contact, `drawEnd` the tiled length.

@@ -98,19 +98,6 @@ TEST_F(CannonTest, BallsAddedDuringAVolleyCountFromTheNextOne) {
   EXPECT_EQ(log->fallDown.size(), 2u);
 }
 
-TEST_F(CannonTest, NoAimOrShotWhileTheBoardIsStillMoving) {
-  bool moving = true;
-  Character::isBoardMoving = [&] { return moving; };
-  cannon()->DrawLine(ScreenToward({0, 1}));
-  for (auto& l : cannon()->lines) EXPECT_FALSE(l.visible);
-  cannon()->ManualHit(ScreenToward({0, 1}));
-  EXPECT_EQ(log->hitBall, 0);
-  moving = false;
-  cannon()->ManualHit(ScreenToward({0, 1}));
-  EXPECT_EQ(log->hitBall, 1);
-  Character::isBoardMoving = nullptr;
-}
-
 TEST_F(CannonTest, CannonIsReadyOnlyOnceTheBoardHasSettled) {
   bool moving = false;
   Character::isBoardMoving = [&] { return moving; };
