@@ -19,11 +19,6 @@ class CannonSceneTest : public SceneFixture {
     CannonEvents::Unlisten(AppEventType::CHARACTER_HIT_BALL, this);
     SceneFixture::TearDown();
   }
-  bool BoardMoving() {
-    for (BrickBase* b : zone().AllBricks())
-      if (b->isMoving) return true;
-    return false;
-  }
 };
 
 TEST_F(CannonSceneTest, BallsNeverLeaveTheAreaOrTunnelIntoBricks) {
@@ -36,7 +31,8 @@ TEST_F(CannonSceneTest, BallsNeverLeaveTheAreaOrTunnelIntoBricks) {
       eng::Vec2 p = b->transform()->position();
       bool outside = p.x < lb.x - 1e-3f || p.x > lb.x + size.x + 1e-3f || p.y > lb.y + size.y + 1e-3f;
       bool buried = false;
-      for (eng::Collider2D* c : eng::Physics2D::OverlapPointAll(p, LayerMaskTool::Input | LayerMaskTool::Mask(LayerMaskTool::ObstacleLayer))) {
+      const int solid = LayerMaskTool::Input | LayerMaskTool::Mask(LayerMaskTool::ObstacleLayer);
+      for (eng::Collider2D* c : eng::Physics2D::OverlapPointAll(p, solid)) {
         BrickBase* brick = c->gameObject()->GetComponentInParent<BrickBase>();
         if (brick && !brick->InjureResultDefault() && brick->State() != EState::Die && !c->isTrigger()) buried = true;
       }
@@ -44,8 +40,12 @@ TEST_F(CannonSceneTest, BallsNeverLeaveTheAreaOrTunnelIntoBricks) {
         first = (outside ? "outside at " : "inside a brick at ") + std::to_string(p.x) + "," + std::to_string(p.y);
     }
   });
-  int shots = 0;
-  CannonEvents::Listen(AppEventType::CHARACTER_HIT_BALL, this, [&](const AppEvent&) { ++shots; });
+  // Shots go off as soon as the cannon is ready, which is only once the board has settled.
+  int shots = 0, shotsWhileMoving = 0;
+  CannonEvents::Listen(AppEventType::CHARACTER_HIT_BALL, this, [&](const AppEvent&) {
+    ++shots;
+    for (BrickBase* b : zone().AllBricks()) shotsWhileMoving += b->isMoving;
+  });
   int volleys = 0;
   for (int level = 1; level <= 10; ++level) {
     LevelManager::SetSelectLevel(level);
@@ -53,14 +53,13 @@ TEST_F(CannonSceneTest, BallsNeverLeaveTheAreaOrTunnelIntoBricks) {
     engine().RunFrames(1, kFrame);
     for (int shot = 0; shot < 4 && controller().GameState() != GameController::State::Stop; ++shot) {
       double aim = std::fmod(level * 37.0 + shot * 53.0, 150.0) - 75.0;
-      // A press while the bricks still step down is refused; shoot once they are in place.
-      engine().RunUntil([&] { return !BoardMoving(); }, 600, kFrame);
       ASSERT_TRUE(Shoot(aim)) << "level " << level << " shot " << shot;
       ++volleys;
     }
   }
   EXPECT_GT(volleys, 20);
   EXPECT_EQ(shots, volleys);
+  EXPECT_EQ(shotsWhileMoving, 0);
   EXPECT_EQ(violations, 0) << first;
 }
 
