@@ -34,11 +34,10 @@ std::vector<eng::RaycastHit2D> BallBase::TryHitTarget(Vec2 origin, float r, Vec2
     hits.push_back(h);
   }
   if (hits.empty()) {
-    // The shipped game keeps logging off; the text helps when a ball leaves through a gap.
-    char buf[160];
-    std::snprintf(buf, sizeof buf, "pos: (%.5f, %.5f) dir: (%.5f, %.5f)", o.x, o.y, dir.x, dir.y);
-    (void)buf;
-    (void)name;
+    // Off in the shipped game; helps when a ball leaves through a gap.
+    if (logMisses)
+      std::fprintf(stderr, "\u7403%s\u672a\u6253\u5230\u4efb\u4f55\u7269\u4f53: pos: (%.5f, %.5f) dir: (%.5f, %.5f)\n", name.c_str(),
+                   o.x, o.y, dir.x, dir.y);
     return hits;
   }
   CollectionHelper::mOrderBy(hits, [&](const eng::RaycastHit2D& h) {
@@ -155,6 +154,11 @@ void BallBase::Push(Vec2 dir) {
     ignoreObjects.push_back(PortalTarget);
     PortalTarget = nullptr;
   }
+  // The bottom board only catches balls coming down: a ball still rising under the recycling line
+  // (fired flat and sent back up by a side wall) flies on.
+  eng::GameObject* board = BottomBoardObject();
+  if (board && dir.y > 0 && std::find(ignoreObjects.begin(), ignoreObjects.end(), board) == ignoreObjects.end())
+    ignoreObjects.push_back(board);
   float r = ColliderRadius();
   auto hits = TryHitTarget(lastPosition, r, dir, LayerMaskTool::BallTarget, gameObject()->name(), ignoreObjects);
   if (hits.empty()) {

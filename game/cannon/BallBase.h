@@ -33,6 +33,7 @@ class BallBase : public eng::Component {
   bool rotateToTargetDir = true;
   float m_moveSpeed = 10;
   int checkInLoopColliderCount = 6;
+  static inline bool logMisses = false;  // diagnostics for casts that find nothing
 
   virtual ~BallBase() = default;
 

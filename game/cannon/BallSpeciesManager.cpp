@@ -2,36 +2,39 @@
 
 #include "engine/core/GameObject.h"
 #include "game/cannon/BallBase.h"
+#include "game/framework/ObjectPool.h"
+
+namespace {
+constexpr BallSpecies kAll[] = {BallSpecies::Common, BallSpecies::Sleep, BallSpecies::DamageDeeper,
+                                BallSpecies::Lightning};
+}
 
 BallSpeciesManager& BallSpeciesManager::Instance() {
   static BallSpeciesManager m;
   return m;
 }
 
+BallSpeciesManager::BallSpeciesManager() {
+  // Each species' template is registered as the template of the pool named after it.
+  for (BallSpecies s : kAll) {
+    ObjectPool<BallBase>::AddObjectPrefab(BallSpeciesName(s), [s](eng::GameObject* parent) {
+      eng::GameObject* go = eng::GameObject::Create(BallSpeciesName(s), parent ? parent->transform() : nullptr);
+      BallBase* b = go->AddComponent<BallBase>();
+      b->ballSpecies = s;
+      b->ChangeSize(kBallRadius, kBaseSpeed);
+      return go;
+    });
+  }
+}
+
 BallBase* BallSpeciesManager::GenerationNewBall(BallSpecies species) {
-  auto& pool = pools[species];
-  BallBase* ball = nullptr;
-  while (!pool.empty() && !ball) {
-    ball = pool.back().get();
-    pool.pop_back();
-  }
-  if (!ball) {
-    eng::GameObject* go = eng::GameObject::Create(BallSpeciesName(species));
-    ball = go->AddComponent<BallBase>();
-    ball->ChangeSize(kBallRadius, kBaseSpeed);
-  }
-  ball->gameObject()->SetActive(true);
-  ball->ballSpecies = species;
+  BallBase* ball = ObjectPool<BallBase>::PopObject(BallSpeciesName(species));
+  if (ball) ball->ballSpecies = species;
   return ball;
 }
 
 void BallSpeciesManager::RecycleBall(BallBase* ball) {
-  if (!ball) return;
-  auto& pool = pools[ball->ballSpecies];
-  for (auto& w : pool)
-    if (w.get() == ball) return;
-  ball->gameObject()->SetActive(false);
-  pool.emplace_back(ball);
+  if (ball) ObjectPool<BallBase>::PushObject(BallSpeciesName(ball->ballSpecies), ball);
 }
 
 void BallSpeciesManager::NextTurn() {
@@ -43,17 +46,10 @@ void BallSpeciesManager::NextTurn() {
   registerBalls.pop_front();
 }
 
-size_t BallSpeciesManager::PooledCount(BallSpecies s) const {
-  auto it = pools.find(s);
-  if (it == pools.end()) return 0;
-  size_t n = 0;
-  for (auto& w : it->second)
-    if (w) ++n;
-  return n;
-}
+size_t BallSpeciesManager::PooledCount(BallSpecies s) const { return ObjectPool<BallBase>::PooledCount(BallSpeciesName(s)); }
 
 void BallSpeciesManager::Clear() {
-  pools.clear();
+  for (BallSpecies s : kAll) ObjectPool<BallBase>::ClearByName(BallSpeciesName(s));
   registerBalls.clear();
   currentBallSpecies = BallSpecies::Common;
 }

@@ -1,15 +1,14 @@
 #pragma once
+#include <cstddef>
 #include <deque>
-#include <map>
-#include <vector>
 
-#include "engine/core/Life.h"
 #include "game/cannon/BallSpecies.h"
 
 class BallBase;
 
-// One pool of balls per species, the species of this turn and the species queued for coming turns.
-// Every species is built as a plain ball for now; the special kinds come with their bricks.
+// One pool of balls per species (the framework's pools, named after the species), the species of
+// this turn and the species queued for coming turns. Every species is built as a plain ball for now;
+// the special kinds come with the bricks that queue them.
 class BallSpeciesManager {
  public:
   static constexpr float kBallRadius = 0.1f;  // sprite radius
@@ -28,11 +27,11 @@ class BallSpeciesManager {
   const std::deque<BallSpecies>& RegisterBalls() const { return registerBalls; }
   // Collision radius of a ball as built: what the aiming line casts with.
   float BallRadius() const { return kBallRadius * 0.7f; }
-  // Live balls of every pool, in flight or pooled (for drawing).
   size_t PooledCount(BallSpecies s) const;
+  // Forgets the pools (their balls stay in the scene) and the queue.
   void Clear();
 
  private:
+  BallSpeciesManager();
   std::deque<BallSpecies> registerBalls;
-  std::map<BallSpecies, std::vector<eng::Weak<BallBase>>> pools;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <SDL.h>
+
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UIRaycast.h"
@@ -41,7 +43,8 @@ CInput::PointerFrame CInput::ReadPointer() {
   f.released = in->PointerUp();
   f.position = in->PointerScreen();
   f.overUI = (f.pressed || f.held || f.released) && eng::IsPointerOverUI();
-  f.leftShift = in->KeyPressed(kKeyLeftShift);
+  // The engine's input reports key presses, not held keys: ask SDL for the modifier state.
+  f.leftShift = in->KeyPressed(kKeyLeftShift) || (SDL_WasInit(SDL_INIT_VIDEO) && (SDL_GetModState() & KMOD_LSHIFT));
   return f;
 }
 

@@ -30,13 +30,14 @@ void CannonView::Draw(eng::Renderer& renderer) {
   eng::MeshBuilder& hub = renderer.BeginItem(sortingLayer, sortingOrder + 2, body);
   hub.Circle({0, 0}, 0.13f, Palette::CannonBarrel);
 
-  // Preview balls; during a colour swap each jumps to the other's slot.
-  const Vec2 slots[2] = {kMuzzleSlot, kNextSlot};
+  // Preview balls: this turn's in the muzzle, the next beside the base; during a colour swap each
+  // jumps to the other's slot.
+  const Vec2 slots[2] = {barrelT->TransformPoint(kMuzzleSlot), transform()->TransformPoint(kNextSlot)};
   const float radii[2] = {0.075f, 0.05f};
   const float p = character->translateProgress;
-  eng::MeshBuilder& balls = renderer.BeginItem(sortingLayer, sortingOrder + 3, body);
+  eng::MeshBuilder& balls = renderer.BeginItem(sortingLayer, sortingOrder + 3, cam);
   // A ring behind the next colour tells that tapping the cannon swaps the two.
-  if (character->changeBallBarVisible && p < 0) balls.Circle(kNextSlot, radii[1] + 0.025f, Palette::TextDim);
+  if (character->changeBallBarVisible && p < 0) balls.Circle(slots[1], radii[1] + 0.025f, Palette::TextDim);
   for (int i = 0; i < 2 && i < static_cast<int>(character->previews.size()); ++i) {
     Vec2 at = slots[i];
     float r = radii[i];

@@ -10,6 +10,6 @@ class CannonView : public eng::Drawable {
   Character* character = nullptr;
   void Draw(eng::Renderer& renderer) override;
 
-  static constexpr eng::Vec2 kMuzzleSlot{0, 0};
+  static constexpr eng::Vec2 kMuzzleSlot{0, 0.24f};  // in the barrel's space
   static constexpr eng::Vec2 kNextSlot{0.32f, -0.08f};
 };

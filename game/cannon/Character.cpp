@@ -6,6 +6,8 @@
 #include <set>
 
 #include "engine/core/Time.h"
+#include "game/board/BrickBase.h"
+#include "game/board/BrickZone.h"
 #include "game/cannon/BallBase.h"
 #include "game/cannon/BallSpeciesManager.h"
 #include "game/cannon/BrickProbe.h"
@@ -20,6 +22,7 @@
 #include "game/framework/GameRandom.h"
 #include "game/flow/GameController.h"
 #include "game/framework/GameEffectManager.h"
+#include "game/meta/GuidePerformer.h"
 #include "game/platform/GameAnalytics.h"
 
 using eng::Vec2;
@@ -141,6 +144,9 @@ Vec2 Character::AimDirection(Vec2 pointerScreen) const {
 std::optional<eng::RaycastHit2D> Character::GetTargetHit(Vec2 ori, float r, Vec2 dir, eng::GameObject* firstIgobj) {
   std::vector<eng::GameObject*> ignore;
   if (firstIgobj) ignore.push_back(firstIgobj);
+  // As for the balls, the bottom board stops only a path that comes down onto it.
+  RecyclingBoard* board = RecyclingBoard::Instance();
+  if (board && dir.y > 0 && board->gameObject() != firstIgobj) ignore.push_back(board->gameObject());
   for (int i = 0; i < 100; ++i) {
     auto hits = BallBase::TryHitTarget(ori, r, dir, LayerMaskTool::LineTarget, "line", ignore);
     if (hits.empty()) return std::nullopt;
@@ -152,6 +158,14 @@ std::optional<eng::RaycastHit2D> Character::GetTargetHit(Vec2 ori, float r, Vec2
     return hits[0];
   }
   return std::nullopt;
+}
+
+bool Character::BoardMoving() {
+  if (isBoardMoving) return isBoardMoving();
+  if (BrickZone* zone = BrickZone::Instance())
+    for (BrickBase* b : zone->AllBricks())
+      if (b->isMoving) return true;
+  return false;
 }
 
 void Character::DrawLine(Vec2 pointerScreen) {
@@ -382,7 +396,7 @@ void Character::TurnBackBall(BallBase* ball) {
 // ---- slide ----
 
 void Character::MoveToRecyclingPoint() {
-  if (isGuideRunning && isGuideRunning()) return;
+  if (GuidePerformer::Instance().IsRunning()) return;  // the tutorial places the cannon itself
   if (m_state == ECharacterState::None || moving || !GameRunning()) return;
   float x = RecyclingPoint ? RecyclingPoint->x : (ballParent ? ballParent->position().x : Position().x);
   x = std::clamp(x, -GameAreaUtils::kCannonSlideLimit, GameAreaUtils::kCannonSlideLimit);
@@ -407,7 +421,11 @@ eng::Routine Character::SlideRoutine(float toX, float duration) {
     SetX(fromX + (toX - fromX) * k);
   } while (t < duration);
   moving = false;
-  // Ready again only once every ball is home (a recall slides before the balls are back).
+  // Ready again only once every ball is home (a recall slides before the balls are back) and the
+  // board has finished stepping down (a shot planned earlier would fly through arriving bricks).
+  // The wait is capped so a brick that never reports its move done cannot lock the cannon.
+  for (float waited = 0; BoardMoving() && waited < kBoardSettleLimit; waited += eng::Time::deltaTime())
+    co_await eng::NextFrame{};
   if (work_Ball.empty()) m_state = ECharacterState::None;
 }
 

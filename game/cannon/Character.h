@@ -29,11 +29,14 @@ class Character : public eng::Component {
   static Character* Instance() { return instance_; }
   static constexpr float kFireInterval = 0.052f;
   static constexpr int betaCollisionCount = 5;
+  static constexpr float kBoardSettleLimit = 2.0f;  // seconds the cannon waits for the board's step down
   // Called when a shot is accepted, after CHARACTER_HIT_BALL: the snapshot store photographs the
   // cannon and the board here.
   static inline std::function<void(Character*)> onShotSnapshot;
-  // Tells whether a tutorial is running (the cannon does not slide then).
-  static inline std::function<bool()> isGuideRunning;
+  // Whether the board is still moving its bricks (a turn-end step down): the cannon becomes ready
+  // only after that, since a path planned earlier would run through bricks that are still arriving.
+  // Unset, the board's bricks are asked.
+  static inline std::function<bool()> isBoardMoving;
 
   // One drawn piece of the aiming line; `end` is the contact, `drawEnd` the tiled length.
   struct LineSegment {
@@ -136,6 +139,7 @@ class Character : public eng::Component {
   void RefreshCountText(int shown);
   void SetX(float x);
   bool GameRunning() const;
+  static bool BoardMoving();
 
   static inline Character* instance_ = nullptr;
   ECharacterState m_state = ECharacterState::None;

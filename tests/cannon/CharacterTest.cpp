@@ -98,6 +98,27 @@ TEST_F(CannonTest, BallsAddedDuringAVolleyCountFromTheNextOne) {
   EXPECT_EQ(log->fallDown.size(), 2u);
 }
 
+TEST_F(CannonTest, CannonIsReadyOnlyOnceTheBoardHasSettled) {
+  bool moving = false;
+  Character::isBoardMoving = [&] { return moving; };
+  cannon()->Hit(ScreenToward({0.3f, 1}), BrickColor::Red);
+  ASSERT_TRUE(engine.RunUntil([&] { return cannon()->work_Ball.empty(); }, 3600));
+  moving = true;  // the turn end started the board's step down
+  engine.RunFrames(60);
+  EXPECT_EQ(cannon()->State(), ECharacterState::WaitTurn);
+  moving = false;
+  engine.RunFrames(2);
+  EXPECT_EQ(cannon()->State(), ECharacterState::None);
+  // A board that never reports its move done does not lock the cannon.
+  cannon()->Hit(ScreenToward({0.3f, 1}), BrickColor::Red);
+  ASSERT_TRUE(engine.RunUntil([&] { return cannon()->work_Ball.empty(); }, 3600));
+  moving = true;
+  EXPECT_TRUE(engine.RunUntil([&] { return cannon()->State() == ECharacterState::WaitTurn && !cannon()->Moving(); }, 600));
+  engine.RunFrames(static_cast<int>(Character::kBoardSettleLimit * 60) + 5);
+  EXPECT_EQ(cannon()->State(), ECharacterState::None);
+  Character::isBoardMoving = nullptr;
+}
+
 TEST_F(CannonTest, SecondReleaseDuringVolleyIsIgnored) {
   cannon()->Hit(ScreenToward({0, 1}), BrickColor::Red);
   engine.RunFrames(3);
@@ -193,6 +214,14 @@ TEST_F(CannonTest, RecallBringsEveryBallHomeAndEndsTheTurnOnce) {
   size_t out = cannon()->work_Ball.size();
   ASSERT_GT(out, 0u);
   ASSERT_LT(out, 20u);  // the rest are never fired
+  // The slide to the landing point starts at once and is short; the cannon must not be ready (and
+  // able to fire again) while recalled balls are still on their way.
+  for (int f = 0; f < 600 && !cannon()->work_Ball.empty(); ++f) {
+    engine.Frame(1 / 60.f);
+    if (!cannon()->work_Ball.empty()) {
+      ASSERT_NE(cannon()->State(), ECharacterState::None) << f;
+    }
+  }
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_TRUE(cannon()->work_Ball.empty());
   ASSERT_EQ(log->fallDown.size(), 1u);

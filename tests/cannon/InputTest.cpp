@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "game/cannon/GameBallSession.h"
 #include "game/cannon/IInputOnMouse.h"
 #include "tests/cannon/CannonFixture.h"
@@ -151,6 +152,27 @@ TEST(BallSessionReportTest, HistoryReadsLevelThenColourNames) {
   EXPECT_EQ(GameBallSession::HistoryReport(12), "12@Red,Rainbow,Green");
   GameBallSession::GameEnd();
   EXPECT_TRUE(GameBallSession::historyColors.empty());
+}
+
+}  // namespace
+
+
+namespace {
+
+TEST_F(InputTest, EngineInputDrivesTheCannon) {
+  CInput::pointerSource = nullptr;  // read the engine's pointer
+  eng::Input& in = eng::Input::Install(engine);
+  Vec2 p = ScreenToward({-0.4f, 1});
+  in.PressAt(p);
+  engine.Frame(1 / 60.f);
+  for (int i = 0; i < 10; ++i) {
+    in.MoveTo(p);
+    engine.Frame(1 / 60.f);
+  }
+  EXPECT_EQ(log->drawLine, 1);
+  in.Release();
+  engine.Frame(1 / 60.f);
+  EXPECT_EQ(log->hitBall, 1);
 }
 
 }  // namespace
