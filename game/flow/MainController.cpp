@@ -8,11 +8,13 @@
 #include "game/flow/LevelEndSettlement.h"
 #include "game/flow/Reg.h"
 #include "game/meta/AppRewardAd.h"
+#include "game/meta/CurrencyManager.h"
 #include "game/ui/dialog/Dialog.h"
 
 namespace {
 constexpr int kKeyR = 'r';
 constexpr int kKeyN = 'n';
+constexpr int kKeyA = 'a';
 }  // namespace
 
 void MainController::Start() {
@@ -69,7 +71,11 @@ void MainController::Update() {
     }
     return;
   }
-  if (isHome) return;
+  // A testing aid: coins on key A, only in test mode.
+  if (Reg::IsTestMode && input->KeyPressed(kKeyA))
+    CurrencyManager::Instance().Add(CurrencyType::Coin, 10000, VirtualEarnOrigin::None);
+  // The end banner's keys (where no end dialogs are installed): R plays again, N goes on after a win.
+  if (isHome || !GameEndBanner::shown) return;
   if (input->KeyPressed(kKeyR)) {
     PlayAgain();
   } else if (input->KeyPressed(kKeyN)) {

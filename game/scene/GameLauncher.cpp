@@ -1,6 +1,8 @@
 #include "game/scene/GameLauncher.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "engine/platform/Application.h"
 #include "game/flow/EventDispatcherExtension.h"
@@ -28,6 +30,8 @@ std::string GameLauncher::TakeAssetsOption(int& argc, char** argv) {
 
 void GameLauncher::Launch(eng::Application& app, const std::string& assetsOverlay) {
   GameResources::Text().SetOverlay(assetsOverlay);
+  // Test mode (all levels open, the testing keys) is for developers and testers only.
+  if (const char* t = std::getenv("BRICKBALL_TEST_MODE")) Reg::IsTestMode = std::string(t) == "1";
   SavedProgress::Load();
   WindowFlowDialogs::Install();
   GameScene scene = GameScene::Build(app.engine(), true);

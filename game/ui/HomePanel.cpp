@@ -12,6 +12,7 @@
 #include "game/flow/Reg.h"
 #include "game/framework/Palette.h"
 #include "game/ui/GoalIcon.h"
+#include "game/ui/CurrencyCanvas.h"
 #include "game/ui/UiBuild.h"
 
 using eng::RectTransform;
@@ -34,6 +35,9 @@ HomePanel* HomePanel::Create(eng::Transform* parent) {
   eng::Transform* v = view->transform();
 
   // A row of zombie faces over the title sets the tone of the game.
+  // The player's coins and stars in the top corners.
+  CurrencyCanvas::Create(v, CurrencyType::Coin, {0, 1}, {95, -40});
+  CurrencyCanvas::Create(v, CurrencyType::Star, {1, 1}, {-95, -40});
   RectTransform* faces = UiBuild::Node("Faces", v, RectTransform({0.5f, 0.78f}, {300, 70}));
   const BrickType kinds[3] = {BrickType::BombMonster, BrickType::Normal, BrickType::ShieldMonster};
   for (int i = 0; i < 3; ++i) {
