@@ -18,7 +18,10 @@ CurrencyCanvas* CurrencyCanvas::Create(eng::Transform* parent, CurrencyType type
   RectTransform* badge = UiBuild::Node("Currency", parent, RectTransform(anchor, {150, 48}, position));
   badge->gameObject()->AddComponent<eng::Image>(Palette::Wall.WithAlpha(0.7f), 24);
   RectTransform* icon = UiBuild::Node("Icon", badge->transform(), RectTransform({0, 0.5f}, {34, 34}, {26, 0}));
-  icon->gameObject()->AddComponent<eng::Image>(Palette::Gold, type == CurrencyType::Coin ? 17.0f : 6.0f);
+  if (type == CurrencyType::Coin)
+    icon->gameObject()->AddComponent<eng::Image>(Palette::Gold, 17.0f);
+  else
+    icon->gameObject()->AddComponent<eng::Text>("\u2605", 34, Palette::Gold, true);
   RectTransform* number = UiBuild::Node("Amount", badge->transform(), RectTransform({0, 0.5f}, {96, 40}, {96, 0}));
   auto* text = number->gameObject()->AddComponent<eng::Text>("0", 26, Palette::Gold, true);
   text->align = eng::TextAlign::Left;
