@@ -2,6 +2,8 @@
 
 #include "tests/cannon/CannonFixture.h"
 
+using namespace cannon_test;
+
 using eng::Vec2;
 
 namespace {

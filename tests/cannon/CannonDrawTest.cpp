@@ -6,6 +6,8 @@
 #include "game/cannon/CannonLayers.h"
 #include "tests/cannon/CannonFixture.h"
 
+using namespace cannon_test;
+
 namespace {
 
 class CannonDrawTest : public CannonTest {

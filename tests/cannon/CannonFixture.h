@@ -20,6 +20,9 @@
 #include "game/framework/CollectionHelper.h"
 #include "game/framework/GameRandom.h"
 
+// Names of the cannon tests live apart: other suites have fixtures of the same names.
+namespace cannon_test {
+
 // A brick stand-in: a box on the enemy layer that counts its hits.
 struct FakeBrick : eng::Component, IInjured {
   int hits = 0;
@@ -121,3 +124,5 @@ class CannonTest : public ::testing::Test {
   LevelDataPtr level;
   CInput::PointerFrame pointer;
 };
+
+}  // namespace cannon_test

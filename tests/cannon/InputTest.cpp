@@ -3,6 +3,8 @@
 #include "game/cannon/IInputOnMouse.h"
 #include "tests/cannon/CannonFixture.h"
 
+using namespace cannon_test;
+
 using eng::Vec2;
 
 namespace {
