@@ -15,6 +15,7 @@
 #include "game/flow/EventDispatcherExtension.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameEndBanner.h"
+#include "game/flow/ChallengeManager.h"
 #include "game/flow/GameModeDispatcher.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/Reg.h"
@@ -187,8 +188,10 @@ void GameHud::SetScoreForChallenge() {
   const int total = ScoreController::Instance().TotalScore();
   if (mode == GameMode::Challenge) {
     const int high = LevelManager::currentLevelData ? LevelManager::currentLevelData->challengeHighScore : 0;
-    challengeScore_->text = std::to_string(total) + "/" + std::to_string(high);
-    challengeLv_->text = "";  // the stage number comes with the challenge runner
+    // A level without a target score shows the score alone.
+    challengeScore_->text = high > 0 ? std::to_string(total) + "/" + std::to_string(high) : std::to_string(total);
+    challengeLv_->text = "Stage " + std::to_string(ChallengeManager::Instance().level) + " of " +
+                         std::to_string(ChallengeManager::Max_Level);
   } else if (mode == GameMode::Endless) {
     challengeScore_->text = std::to_string(total);
     const BrickZone* zone = BrickZone::Instance();

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/board/level/LevelData.h"
 #include "game/framework/Palette.h"
 #include "game/ui/GoalIcon.h"
 #include "game/ui/UiBuild.h"
@@ -38,8 +39,17 @@ GoalItem* GoalItem::Create(eng::Transform* parent, BrickType type) {
 
 bool GoalItem::tickShown() const { return tickImage && tickImage->gameObject()->activeSelf(); }
 
-void GoalItem::Setup(const Goal& g) {
-  goal = &g;
+const Goal* GoalItem::goal() const {
+  if (!level_ || index_ >= level_->levelGoals.size()) return nullptr;
+  return &level_->levelGoals[index_];
+}
+
+void GoalItem::Setup(LevelDataPtr level, size_t index) {
+  level_ = std::move(level);
+  index_ = index;
+  const Goal* shown = goal();
+  if (!shown) return;
+  const Goal& g = *shown;
   tickTween_.Kill();
   tickImage->gameObject()->SetActive(false);
   goalTargetNum->gameObject()->SetActive(true);
@@ -49,6 +59,7 @@ void GoalItem::Setup(const Goal& g) {
 }
 
 void GoalItem::UpdateProgress() {
+  const Goal* goal = this->goal();
   if (!goal) return;
   const int left = goal->targetNum - goal->targetProgress;
   if (left != shownLeft_) {
@@ -59,6 +70,7 @@ void GoalItem::UpdateProgress() {
 }
 
 void GoalItem::CheckGoalFinish() {
+  const Goal* goal = this->goal();
   if (!goal) return;
   const bool done = goal->targetProgress >= goal->targetNum;
   if (done == tickShown()) return;

@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
 #include "game/board/level/Goal.h"
+#include "game/flow/GameModeTypes.h"
 
 namespace eng {
 class Image;
@@ -20,12 +21,14 @@ class GoalItem : public eng::Component {
   eng::RectTransform* goalImage = nullptr;
   eng::Image* tickImage = nullptr;
   eng::Text* goalTargetNum = nullptr;
-  const Goal* goal = nullptr;
+  // The goal shown, read from the level's records each time (the records may be replaced or grow).
+  const Goal* goal() const;
 
   // A new item under parent, not yet showing a goal.
   static GoalItem* Create(eng::Transform* parent, BrickType type);
 
-  void Setup(const Goal& g);
+  void Setup(LevelDataPtr level, size_t index);
+  void Clear() { level_.reset(); }
   // Shows the goal's current progress (it may have moved either way since the last look).
   void UpdateProgress();
   void CheckGoalFinish();
@@ -37,6 +40,8 @@ class GoalItem : public eng::Component {
   void LateUpdate() override;
 
  private:
+  LevelDataPtr level_;
+  size_t index_ = 0;
   int shownLeft_ = -1;
   eng::Tween tickTween_;
 };

@@ -22,18 +22,18 @@ void TopGoalsCollection::Load() {
   const float total = GoalItem::kWidth * static_cast<float>(goals.size());
   const float width = goalContainer->sizeDelta.x;
   float x = (width - total) * 0.5f;
-  for (const Goal& g : goals) {
-    GoalItem* item = GoalItem::Create(goalContainer->transform(), g.type);
+  for (size_t i = 0; i < goals.size(); ++i) {
+    GoalItem* item = GoalItem::Create(goalContainer->transform(), goals[i].type);
     item->GetComponent<eng::RectTransform>()->anchoredPosition = {x, 0};
     x += GoalItem::kWidth;
-    item->Setup(g);
+    item->Setup(levelGoals, i);
     goalItems.push_back(item);
   }
 }
 
 void TopGoalsCollection::ClearItems() {
   for (GoalItem* item : goalItems) {
-    item->goal = nullptr;
+    item->Clear();
     item->gameObject()->SetActive(false);
     eng::Destroy(item->gameObject());
   }

@@ -26,7 +26,7 @@ class GoalsHudTest : public HudFixture {
   TopGoalsCollection& goals() { return *hud().topGoalsCollection; }
   GoalItem* ItemOf(BrickType type) {
     for (GoalItem* item : goals().goalItems)
-      if (item->goal && item->goal->type == type) return item;
+      if (item->goal() && item->goal()->type == type) return item;
     return nullptr;
   }
   void Collect(BrickType type, int count) {
@@ -40,7 +40,7 @@ TEST_F(GoalsHudTest, OneItemPerGoalShowingWhatIsLeft) {
   const auto& levelGoals = controller().levelData->levelGoals;
   ASSERT_EQ(levelGoals.size(), 2u);
   ASSERT_EQ(goals().goalItems.size(), 2u);
-  for (size_t i = 0; i < levelGoals.size(); ++i) EXPECT_EQ(goals().goalItems[i]->goal, &levelGoals[i]) << i;
+  for (size_t i = 0; i < levelGoals.size(); ++i) EXPECT_EQ(goals().goalItems[i]->goal(), &levelGoals[i]) << i;
   EXPECT_EQ(ItemOf(BrickType::Normal)->goalTargetNum->text, "3");
   EXPECT_EQ(ItemOf(BrickType::BombMonster)->goalTargetNum->text, "2");
   EXPECT_FALSE(ItemOf(BrickType::Normal)->tickShown());
@@ -67,7 +67,7 @@ TEST_F(GoalsHudTest, ItemsFollowTheTrackerBothWaysAndTickWhenDone) {
 
   // More kills than the target: progress stays at the target and the tick shows instead of a number.
   Collect(BrickType::BombMonster, 5);
-  EXPECT_EQ(bomb->goal->targetProgress, 2);
+  EXPECT_EQ(bomb->goal()->targetProgress, 2);
   EXPECT_TRUE(bomb->tickShown());
   EXPECT_FALSE(bomb->goalTargetNum->gameObject()->activeSelf());
   engine().RunFrames(30, kFrame);
@@ -95,7 +95,7 @@ TEST_F(GoalsHudTest, TheHudOnlyShowsTheSharedRecords) {
   tracker->SetEnabled(false);
   Collect(BrickType::Normal, 1);
   EXPECT_EQ(normal->goalTargetNum->text, "3");
-  EXPECT_EQ(normal->goal->targetProgress, 0);
+  EXPECT_EQ(normal->goal()->targetProgress, 0);
   tracker->SetEnabled(true);
   // A record changed behind the bus (an undone turn restores it) shows too.
   controller().levelData->levelGoals[0].targetProgress = controller().levelData->levelGoals[0].targetNum;
