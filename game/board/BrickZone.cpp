@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "game/board/BrickDeathBurst.h"
-#include "game/board/BrickProbeLink.h"
 #include "game/board/BrickRender.h"
 #include "game/board/IBoardGame.h"
 #include "game/board/LevelGoalTracker.h"
@@ -28,7 +27,6 @@ IBoardGame& BrickZone::Game() {
 
 void BrickZone::Awake() {
   instance_ = this;
-  BrickProbeLink::Install();
   goalTracker = GetComponent<LevelGoalTracker>();
   if (!goalTracker) goalTracker = gameObject()->AddComponent<LevelGoalTracker>();
   deathBurst = eng::GameObject::Create("DeathBurst", transform())->AddComponent<BrickDeathBurst>();
@@ -37,7 +35,6 @@ void BrickZone::Awake() {
 void BrickZone::OnDestroy() {
   if (instance_ != this) return;
   instance_ = nullptr;
-  BrickProbeLink::Uninstall();
 }
 
 bool BrickZone::IsAllBricksCreated() const {

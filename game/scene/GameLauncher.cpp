@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/platform/Application.h"
+#include "engine/platform/CommandLine.h"
 #include "game/flow/EventDispatcherExtension.h"
 #include "game/flow/GameModeTypes.h"
 #include "game/flow/SavedProgress.h"
@@ -15,17 +16,7 @@
 #include "game/ui/dialogs/WindowFlowDialogs.h"
 
 std::string GameLauncher::TakeAssetsOption(int& argc, char** argv) {
-  std::string dir;
-  int out = 1;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--assets") == 0 && i + 1 < argc) {
-      dir = argv[++i];
-      continue;
-    }
-    argv[out++] = argv[i];
-  }
-  argc = out;
-  return dir;
+  return eng::TakeOption(argc, argv, "--assets").value_or("");
 }
 
 void GameLauncher::Launch(eng::Application& app, const std::string& assetsOverlay) {

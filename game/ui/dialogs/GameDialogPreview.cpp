@@ -1,5 +1,7 @@
 #include "game/ui/dialogs/GameDialogPreview.h"
 
+#include "engine/platform/CommandLine.h"
+
 #include <cstring>
 
 #include "game/board/level/LevelData.h"
@@ -30,17 +32,7 @@ void SampleScore(int stars) {
 }  // namespace
 
 std::string GameDialogPreview::TakeOption(int& argc, char** argv) {
-  std::string name;
-  int out = 1;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--dialog") == 0 && i + 1 < argc) {
-      name = argv[++i];
-      continue;
-    }
-    argv[out++] = argv[i];
-  }
-  argc = out;
-  return name;
+  return eng::TakeOption(argc, argv, "--dialog").value_or("");
 }
 
 std::vector<std::string> GameDialogPreview::Names() {
