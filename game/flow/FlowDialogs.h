@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include "game/board/level/LevelType.h"
 
@@ -22,6 +23,8 @@ struct FlowDialogs {
   static inline std::function<void(int current, int best)> modeEnd;
   // Before each challenge level.
   static inline std::function<void(int stage)> nextChallenge;
+  // A level that could not be loaded (the reason names the file and the fault); it is not played.
+  static inline std::function<void(const std::string& reason)> levelRefused;
 
   static void Reset() {
     levelStart = nullptr;
@@ -29,5 +32,6 @@ struct FlowDialogs {
     levelEnd = nullptr;
     modeEnd = nullptr;
     nextChallenge = nullptr;
+    levelRefused = nullptr;
   }
 };

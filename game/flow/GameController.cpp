@@ -5,6 +5,7 @@
 #include "game/cannon/BallSpeedAccelerator.h"
 #include "game/cannon/Character.h"
 #include "game/cannon/GameBallSession.h"
+#include "game/flow/FlowDialogs.h"
 #include "game/flow/GameDirector.h"
 #include "game/flow/GameEndBanner.h"
 #include "game/flow/LevelEndSettlement.h"
@@ -54,6 +55,7 @@ void GameController::StartNewGame(GameMode gameMode, LevelType levelType) {
     state = State::Stop;
     isWin = false;
     GameDirector::FreezeOperation();
+    if (FlowDialogs::levelRefused) FlowDialogs::levelRefused(LevelManager::levelLoadError);
     return;
   }
   GuidePerformer::Instance().HandleBrickGuide(

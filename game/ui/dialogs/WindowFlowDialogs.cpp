@@ -1,6 +1,10 @@
 #include "game/ui/dialogs/WindowFlowDialogs.h"
 
+#include <cstdio>
+
 #include "game/board/level/LevelData.h"
+#include "game/flow/EventDispatcherExtension.h"
+#include "game/flow/Reg.h"
 #include "game/flow/FlowDialogs.h"
 #include "game/flow/ReviveOffer.h"
 #include "game/ui/GameHud.h"
@@ -23,6 +27,12 @@ void WindowFlowDialogs::Install() {
   };
   FlowDialogs::modeEnd = [](int current, int best) { GameDialogs::ShowChallengeEnd(false, current, best); };
   FlowDialogs::nextChallenge = [](int stage) { GameDialogs::ShowNextChallenge(stage); };
+  // A level that cannot be played: say so, keep the reason in the log, and go back home.
+  FlowDialogs::levelRefused = [](const std::string& reason) {
+    std::fprintf(stderr, "brickball: %s\n", reason.c_str());
+    EventDispatcherExtension::DispatchEvent(Reg::EventDispatcher(), AppEventType::BACK_HOME);
+    GameDialogs::ShowTips("This level is not available");
+  };
   ReviveOffer::answer = [](const ReviveOffer::Offer& offer) {
     if (offer.bonus)
       GameDialogs::ShowBonusRevive(offer.accept, offer.decline);
