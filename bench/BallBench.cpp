@@ -47,13 +47,14 @@ double PeakMegabytes() {
   return static_cast<double>(u.ru_maxrss) / 1024.0;  // Linux reports kilobytes
 }
 
-// The game scene as the simulator builds it, playing one main-mode level file.
+// The game scene as the simulator builds it, playing one main-mode level file; `draw` as a window
+// would (into the null renderer), or not at all as the simulator runs.
 struct HeadlessGame {
   std::unique_ptr<eng::Engine> engine;
   GameScene scene;
 
-  explicit HeadlessGame(const std::string& levelFile) : engine(std::make_unique<eng::Engine>()) {
-    HeadlessSetup::Install(*engine, "");
+  HeadlessGame(const std::string& levelFile, bool draw) : engine(std::make_unique<eng::Engine>()) {
+    HeadlessSetup::Install(*engine, "", draw);
     GameRandom::Seed(1);
     scene = GameScene::Build(*engine);
     engine->RunFrames(1, kFrame);
@@ -117,7 +118,7 @@ struct FixedStepTimer {
 // them, arrivals and their casts included (the re-launch of balls that came home is not timed).
 void BM_BallStep(benchmark::State& state) {
   const auto n = static_cast<size_t>(state.range(0));
-  HeadlessGame game(BenchLevel("full11.json"));
+  HeadlessGame game(BenchLevel("full11.json"), false);
   if (!game.Start()) {
     state.SkipWithError(LevelManager::levelLoadError.c_str());
     return;
@@ -144,14 +145,15 @@ void BM_BallStep(benchmark::State& state) {
 }
 BENCHMARK(BM_BallStep)->Arg(100)->Arg(500)->Arg(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// A whole volley of 200 balls on a 9-column board, fired like a player fires it (press, hold,
-// release through the input) and run in 1/60 s frames until the turn ends with the last ball home.
+// A whole volley of 200 balls on a 9-column board, run as the simulator runs it (no drawing): fired
+// like a player fires it (press, hold, release through the input), then 1/60 s frames until the
+// turn ends with the last ball home.
 void BM_Volley(benchmark::State& state) {
   double simulated = 0, wall = 0;
   int frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto game = std::make_unique<HeadlessGame>(BenchLevel("volley9.json"));
+    auto game = std::make_unique<HeadlessGame>(BenchLevel("volley9.json"), false);
     if (!game->Start()) {
       state.SkipWithError(LevelManager::levelLoadError.c_str());
       return;
@@ -205,7 +207,7 @@ BENCHMARK(BM_Volley)->Unit(benchmark::kMillisecond);
 // frame) with 500 balls in flight; a frame of 0.02 s holds exactly one fixed step.
 void BM_Frame(benchmark::State& state) {
   const auto n = static_cast<size_t>(state.range(0));
-  HeadlessGame game(BenchLevel("full11.json"));
+  HeadlessGame game(BenchLevel("full11.json"), true);
   if (!game.Start()) {
     state.SkipWithError(LevelManager::levelLoadError.c_str());
     return;

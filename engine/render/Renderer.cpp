@@ -14,7 +14,7 @@ Renderer* Renderer::Install(Engine& engine, std::shared_ptr<Renderer> renderer) 
   Renderer* raw = engine.Set<Renderer>(std::move(renderer));
   Engine* e = &engine;
   engine.AddHook(Engine::Hook::Render, [e] {
-    if (Renderer* r = e->Get<Renderer>()) r->RenderFrame();
+    if (Renderer* r = e->Get<Renderer>(); r && r->drawing) r->RenderFrame();
   });
   return raw;
 }

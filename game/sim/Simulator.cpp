@@ -87,7 +87,7 @@ std::string ColorAt(std::size_t i) {
 
 int RunSimulator(const SimOptions& o, std::ostream& out, std::ostream& err) {
   eng::Engine engine;
-  HeadlessSetup::Install(engine, o.assetsDir);
+  HeadlessSetup::Install(engine, o.assetsDir, /*draw=*/false);  // nothing is shown: simulate only
   GameRandom::Seed(o.seed);
   GameScene scene = GameScene::Build(engine);
   engine.RunFrames(1, kFrame);
