@@ -114,11 +114,11 @@ struct FixedStepTimer {
   }
 };
 
-// N balls in flight on a full 11 x 14 board that never breaks; the time of one fixed step of all of
-// them, arrivals and their casts included (the re-launch of balls that came home is not timed).
-void BM_BallStep(benchmark::State& state) {
+// N balls in flight on a board that never breaks; the time of one fixed step of all of them,
+// arrivals and their casts included (the re-launch of balls that came home is not timed).
+void BallSteps(benchmark::State& state, const char* level) {
   const auto n = static_cast<size_t>(state.range(0));
-  HeadlessGame game(BenchLevel("full11.json"), false);
+  HeadlessGame game(BenchLevel(level), false);
   if (!game.Start()) {
     state.SkipWithError(LevelManager::levelLoadError.c_str());
     return;
@@ -143,7 +143,14 @@ void BM_BallStep(benchmark::State& state) {
   state.counters["launches/step"] = static_cast<double>(feeder.launched - warmLaunches) / steps;
   state.counters["peakMB"] = PeakMegabytes();
 }
+// The full 11 x 14 board: row 0 sits on the bottom edge, so a ball rises from the cannon, bounces
+// off the lowest row and is home again within a few steps; arrivals dominate.
+void BM_BallStep(benchmark::State& state) { BallSteps(state, "full11.json"); }
 BENCHMARK(BM_BallStep)->Arg(100)->Arg(500)->Arg(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Only the upper seven rows: balls cross the open half of the board, flight dominates.
+void BM_BallStepOpenBoard(benchmark::State& state) { BallSteps(state, "open11.json"); }
+BENCHMARK(BM_BallStepOpenBoard)->Arg(100)->Arg(500)->Arg(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // A whole volley of 200 balls on a 9-column board, run as the simulator runs it (no drawing): fired
 // like a player fires it (press, hold, release through the input), then 1/60 s frames until the
