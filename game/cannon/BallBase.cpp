@@ -100,9 +100,7 @@ void BallBase::OnEnable() {
   enabledBalls_.push_back(this);
 }
 
-void BallBase::OnDisable() { LeaveEnabledBalls(); }
-
-void BallBase::LeaveEnabledBalls() {
+void BallBase::OnDisable() {
   if (enabledSlot_ < 0) return;
   BallBase* last = enabledBalls_.back();
   enabledBalls_[enabledSlot_] = last;

@@ -34,7 +34,7 @@ class BallBase : public eng::Component {
   float m_moveSpeed = 10;
   int checkInLoopColliderCount = 6;
 
-  ~BallBase() override { LeaveEnabledBalls(); }
+  virtual ~BallBase() = default;
 
   // Species hooks.
   virtual std::vector<std::optional<InjureResult>> AttackToTargets(const std::vector<IInjured*>& targets);
@@ -120,7 +120,6 @@ class BallBase : public eng::Component {
  private:
   // The enabled balls hear pause and resume through one shared listener: a listener each made every
   // enable and disable walk the listeners of all the other balls in flight.
-  void LeaveEnabledBalls();
   static inline std::vector<BallBase*> enabledBalls_;
   int enabledSlot_ = -1;
 };
