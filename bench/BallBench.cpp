@@ -1,10 +1,10 @@
 // The game's own cost with balls in flight: the real scene, headless, with real BallBase balls.
 //
 // Targets (checked by reading the output, never by a test):
-//   BM_BallStep/2000   <= 150 ns per ball-step (counter ns/ballStep)
-//   BM_Volley          >= 300 x real time      (counter xRealTime)
+//   BM_BallStep/2000   <= 150 ns per ball-step (counter ns_per_ball_step)
+//   BM_Volley          >= 300 x real time      (counter x_real_time)
 //   BM_Frame/500       <= 2 ms per frame
-//   BM_BallStep/2000 run alone: peak memory <= 100 MB (counter peakMB)
+//   BM_BallStep/2000 run alone: peak memory <= 100 MB (counter peak_mb)
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -139,9 +139,9 @@ void BallSteps(benchmark::State& state, const char* level) {
     total += timer.seconds;
   }
   const double steps = static_cast<double>(state.iterations());
-  state.counters["ns/ballStep"] = total * 1e9 / (steps * static_cast<double>(n));
-  state.counters["launches/step"] = static_cast<double>(feeder.launched - warmLaunches) / steps;
-  state.counters["peakMB"] = PeakMegabytes();
+  state.counters["ns_per_ball_step"] = total * 1e9 / (steps * static_cast<double>(n));
+  state.counters["launches_per_step"] = static_cast<double>(feeder.launched - warmLaunches) / steps;
+  state.counters["peak_mb"] = PeakMegabytes();
 }
 // The full 11 x 14 board: row 0 sits on the bottom edge, so a ball rises from the cannon, bounces
 // off the lowest row and is home again within a few steps; arrivals dominate.
@@ -205,8 +205,8 @@ void BM_Volley(benchmark::State& state) {
     game.reset();
     state.ResumeTiming();
   }
-  state.counters["xRealTime"] = wall > 0 ? simulated / wall : 0;
-  state.counters["simSeconds"] = simulated / static_cast<double>(state.iterations());
+  state.counters["x_real_time"] = wall > 0 ? simulated / wall : 0;
+  state.counters["sim_seconds"] = simulated / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_Volley)->Unit(benchmark::kMillisecond);
 
