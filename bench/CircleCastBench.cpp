@@ -84,10 +84,18 @@ BENCHMARK(BM_CircleCastAll)->Arg(1)->Arg(2);
 }  // namespace
 
 
-// The per-query transform check alone, for the full board's 157 colliders.
+// The transform check of the full board's 157 colliders. Arg: whether a collider's transform was
+// written since the last sync (the check runs) or nothing a collider follows moved (it is skipped).
 void BM_SyncTransforms(benchmark::State& state) {
   Board board(1);
   auto& world = Engine::Service<CollisionWorld>();
-  for (auto _ : state) world.SyncTransforms();
+  Transform* moved = nullptr;
+  for (GameObject* go : Engine::Current()->scene().Roots())
+    if (go->GetComponent<BoxCollider2D>()) moved = go->transform();
+  const bool touch = state.range(0) != 0;
+  for (auto _ : state) {
+    if (touch) moved->SetLocalPosition(moved->localPosition());
+    world.SyncTransforms();
+  }
 }
-BENCHMARK(BM_SyncTransforms);
+BENCHMARK(BM_SyncTransforms)->ArgName("moved")->Arg(1)->Arg(0);

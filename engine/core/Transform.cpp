@@ -72,13 +72,13 @@ Vec3 Transform::position() const {
 
 void Transform::SetPosition(Vec3 p) {
   if (!parent_) {
-    localPosition_ = p;
+    SetLocalPosition(p);
     return;
   }
   Vec2 l = parent_->worldToLocal().Apply(p.xy());
   float z = p.z;
   for (const Transform* q = parent_; q; q = q->parent_) z -= q->localPosition_.z;
-  localPosition_ = {l.x, l.y, z};
+  SetLocalPosition({l.x, l.y, z});
 }
 
 float Transform::rotation() const {
@@ -87,7 +87,7 @@ float Transform::rotation() const {
   return r;
 }
 
-void Transform::SetRotation(float deg) { localRotation_ = deg - (parent_ ? parent_->rotation() : 0.f); }
+void Transform::SetRotation(float deg) { SetLocalRotation(deg - (parent_ ? parent_->rotation() : 0.f)); }
 
 Vec3 Transform::lossyScale() const {
   Vec3 s = localScale_;
@@ -100,6 +100,7 @@ void Transform::DetachFromParent() {
   auto& sib = parent_->children_;
   sib.erase(std::find(sib.begin(), sib.end(), this));
   parent_ = nullptr;
+  Changed();
 }
 
 bool Transform::IsChildOf(const Transform* other) const {
@@ -119,13 +120,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent) {
     parent_ = parent;
     parent->children_.push_back(this);
+    Changed();
   }
   if (worldPositionStays) {
     SetPosition(wp);
     SetRotation(wr);
     Vec3 ps = parent_ ? parent_->lossyScale() : Vec3::One();
     auto safeDiv = [](float a, float b) { return std::fabs(b) < 1e-12f ? a : a / b; };
-    localScale_ = {safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z)};
+    SetLocalScale(Vec3{safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z)});
   }
   owner_->OnHierarchyChanged(wasActive);
 }

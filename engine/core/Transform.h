@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -27,12 +28,21 @@ class Transform {
   GameObject* gameObject() const { return owner_; }
 
   Vec3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    Changed();
+  }
   float localRotation() const { return localRotation_; }
-  void SetLocalRotation(float deg) { localRotation_ = deg; }
+  void SetLocalRotation(float deg) {
+    localRotation_ = deg;
+    Changed();
+  }
   Vec3 localScale() const { return localScale_; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
-  void SetLocalScale(float s) { localScale_ = {s, s, s}; }
+  void SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    Changed();
+  }
+  void SetLocalScale(float s) { SetLocalScale(Vec3{s, s, s}); }
 
   Vec3 position() const;
   void SetPosition(Vec3 p);
@@ -63,10 +73,22 @@ class Transform {
   Transform* root();
   Transform* Find(const char* name) const;  // direct child by name
 
+  // Colliders watch their transform and its ancestors. Any change to a watched transform (pose or
+  // parent) bumps this count, so collision queries skip their per-collider check while it holds
+  // still; balls and other unwatched objects move freely without touching it.
+  static uint64_t watchedChanges() { return watchedChanges_; }
+  void Watch() const { watched_ = true; }
+
  private:
   friend class GameObject;
   friend class Scene;
   void DetachFromParent();
+  void Changed() {
+    if (watched_) ++watchedChanges_;
+  }
+
+  static inline uint64_t watchedChanges_ = 0;
+  mutable bool watched_ = false;  // never cleared: a stale watch only costs a needless check
 
   GameObject* owner_;
   Transform* parent_ = nullptr;

@@ -67,8 +67,10 @@ bool Collider2D::TransformUnchanged() const {
 
 void Collider2D::Rebuild() {
   chain_.clear();
-  for (const Transform* t = transform(); t; t = t->parent())
+  for (const Transform* t = transform(); t; t = t->parent()) {
+    t->Watch();
     chain_.push_back({t, t->localPosition(), t->localScale(), t->localRotation()});
+  }
   BuildShape(transform()->localToWorld(), shape_);
   shapeDirty_ = false;
 }

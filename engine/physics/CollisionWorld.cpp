@@ -145,25 +145,32 @@ void CollisionWorld::ReserveCastRadius(float radius) {
 }
 
 void CollisionWorld::SyncTransforms() {
+  // No watched transform changed: only shapes whose settings changed need a rebuild.
+  if (Transform::watchedChanges() == syncedChanges_) {
+    SyncDirty();
+    return;
+  }
   dirty_.clear();
   for (Collider2D* c : colliders_) {
     if (!c->shapeDirty_ && c->TransformUnchanged()) continue;
     c->Rebuild();
     UpdateBounds(c);
   }
+  syncedChanges_ = Transform::watchedChanges();
 }
 
-void CollisionWorld::SyncIfAuto() {
-  if (autoSyncTransforms) {
-    SyncTransforms();
-    return;
-  }
+void CollisionWorld::SyncDirty() {
   for (Collider2D* c : dirty_)
     if (c->shapeDirty_) {
       c->Rebuild();
       UpdateBounds(c);
     }
   dirty_.clear();
+}
+
+void CollisionWorld::SyncIfAuto() {
+  if (autoSyncTransforms) SyncTransforms();
+  else SyncDirty();
 }
 
 bool CollisionWorld::Accepts(const Collider2D* c, int layerMask) const {

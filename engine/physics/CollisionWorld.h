@@ -22,8 +22,9 @@ class CollisionWorld {
   // Whether queries report trigger colliders. On by default: taps find touch-only objects, whose
   // colliders are triggers; the ball's cast drops triggers itself.
   bool queriesHitTriggers = true;
-  // Whether every query first checks each collider's transform (exact; about 7 ns per collider,
-  // roughly half the cost of a cast on a full board).
+  // Whether every query first picks up the colliders' transforms (exact). The check of every
+  // collider (about 7 ns each) runs only when some collider's transform or ancestor changed since
+  // the last sync, so queries between moves of the board cost nothing extra.
   // When off, transforms are picked up at the start of each frame and after each fixed step,
   // update and late update, and by SyncTransforms(); changes to a collider's own settings and
   // enabling, disabling or destroying it still apply at once.
@@ -62,6 +63,7 @@ class CollisionWorld {
             std::vector<RaycastHit2D>& out);
 
   void SyncIfAuto();
+  void SyncDirty();
 
   b2DynamicTree tree_;
   Engine* engine_ = nullptr;
@@ -73,6 +75,7 @@ class CollisionWorld {
   uint64_t nextSerial_ = 1;
   Vec2 worldMin_{}, worldMax_{};  // covers every fat box; only grows
   bool hasBounds_ = false;
+  uint64_t syncedChanges_ = 0;  // Transform::watchedChanges() as of the last full sync
 };
 
 }  // namespace eng

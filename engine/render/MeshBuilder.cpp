@@ -40,27 +40,46 @@ void MeshBuilder::ConvexPolygon(const std::vector<Vec2>& pts, const Fill& fill, 
     i_.insert(i_.end(), {c, prev, first});
     return;
   }
-  // Half a pixel inside and half outside each edge, in local units.
+  // Half a pixel inside and half outside each edge, in local units. Every ball and brick passes
+  // here each frame, so the vertices and indices are written in place: centre c, then an inner and
+  // an outer vertex per corner (inner k = c + 1 + 2k, outer k = inner k + 1).
   const float half = 0.5f / pixelScale_;
-  ring_.resize(2 * n);
-  int* inner = ring_.data();
-  int* outer = ring_.data() + n;
+  const bool flat = fill.top == fill.bottom || fill.y1 <= fill.y0;
+  const Vertex flatInner = MakeVertex({}, fill.bottom), flatOuter = MakeVertex({}, fill.bottom.WithAlpha(0));
+  const size_t v0 = v_.size(), i0 = i_.size();
+  v_.resize(v0 + 2 * n);
+  i_.resize(i0 + 9 * n);
+  Vertex* vert = v_.data() + v0;
+  int* idx = i_.data() + i0;
+  edges_.resize(n);
+  for (size_t k = 0; k < n; ++k) edges_[k] = (pts[(k + 1) % n] - pts[k]).Normalized();
   for (size_t k = 0; k < n; ++k) {
-    Vec2 prev = pts[(k + n - 1) % n], cur = pts[k], next = pts[(k + 1) % n];
-    Vec2 e0 = (cur - prev).Normalized(), e1 = (next - cur).Normalized();
+    Vec2 cur = pts[k];
+    Vec2 e0 = edges_[(k + n - 1) % n], e1 = edges_[k];
     Vec2 n0{e0.y, -e0.x}, n1{e1.y, -e1.x};
     Vec2 m = (n0 + n1).Normalized();
     float d = Vec2::Dot(m, n0);
     float miter = d > 0.5f ? 1.0f / d : 2.0f;
     Vec2 off = m * (half * miter);
-    Color col = fill.At(cur.y);
-    inner[k] = Add(cur - off, col);
-    outer[k] = Add(cur + off, col.WithAlpha(0));
+    Vertex in = flatInner, out = flatOuter;
+    if (!flat) {
+      Color col = fill.At(cur.y);
+      in = MakeVertex({}, col);
+      out = MakeVertex({}, col.WithAlpha(0));
+    }
+    Vec2 pi = toScreen_.Apply(cur - off), po = toScreen_.Apply(cur + off);
+    in.x = pi.x, in.y = pi.y;
+    out.x = po.x, out.y = po.y;
+    vert[2 * k] = in;
+    vert[2 * k + 1] = out;
   }
   for (size_t k = 0; k < n; ++k) {
-    size_t j = (k + 1) % n;
-    i_.insert(i_.end(), {c, inner[k], inner[j]});
-    i_.insert(i_.end(), {inner[k], outer[k], outer[j], inner[k], outer[j], inner[j]});
+    const size_t j = (k + 1) % n;
+    const int ik = c + 1 + 2 * static_cast<int>(k), ij = c + 1 + 2 * static_cast<int>(j);
+    const int ok = ik + 1, oj = ij + 1;
+    int* t = idx + 9 * k;
+    t[0] = c, t[1] = ik, t[2] = ij;
+    t[3] = ik, t[4] = ok, t[5] = oj, t[6] = ik, t[7] = oj, t[8] = ij;
   }
 }
 

@@ -14,7 +14,7 @@ Renderer* Renderer::Install(Engine& engine, std::shared_ptr<Renderer> renderer) 
   Renderer* raw = engine.Set<Renderer>(std::move(renderer));
   Engine* e = &engine;
   engine.AddHook(Engine::Hook::Render, [e] {
-    if (Renderer* r = e->Get<Renderer>()) r->RenderFrame();
+    if (Renderer* r = e->Get<Renderer>(); r && r->drawing) r->RenderFrame();
   });
   return raw;
 }
@@ -93,7 +93,11 @@ void Renderer::EndFrame() {
     int base = static_cast<int>(batchVertices_.size());
     batchVertices_.insert(batchVertices_.end(), vertices_.begin() + it.firstVertex,
                           vertices_.begin() + it.firstVertex + it.vertexCount);
-    for (int k = 0; k < it.indexCount; ++k) batchIndices_.push_back(indices_[it.firstIndex + k] + base);
+    const size_t at = batchIndices_.size();
+    batchIndices_.resize(at + static_cast<size_t>(it.indexCount));
+    const int* from = indices_.data() + it.firstIndex;
+    int* to = batchIndices_.data() + at;
+    for (int k = 0; k < it.indexCount; ++k) to[k] = from[k] + base;
     stats_.triangles += it.indexCount / 3;
   }
   flush();

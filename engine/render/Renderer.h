@@ -51,6 +51,8 @@ class Renderer {
   static Renderer* Current();
 
   Camera& camera();
+  // Off: the Render hook draws nothing, for runs that only simulate (the headless simulator).
+  bool drawing = true;
   void SetClearColor(Color c) { clear_ = c; }
   Color clearColor() const { return clear_; }
 

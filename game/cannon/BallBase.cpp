@@ -86,13 +86,29 @@ eng::GameObject* BallBase::BottomBoardObject() const {
 // ---- life cycle ----
 
 void BallBase::OnEnable() {
-  CannonEvents::Listen(AppEventType::PAUSE_GAME, this, [this](const AppEvent&) { pause = true; });
-  CannonEvents::Listen(AppEventType::RESUME_GAME, this, [this](const AppEvent&) { pause = false; });
+  // Adding an existing listener is a no-op; adding every time also restores it after the bus was
+  // cleared while balls were enabled.
+  CannonEvents::Listen(AppEventType::PAUSE_GAME, &enabledBalls_, [](const AppEvent&) {
+    for (BallBase* b : enabledBalls_) b->pause = true;
+  });
+  CannonEvents::Listen(AppEventType::RESUME_GAME, &enabledBalls_, [](const AppEvent&) {
+    for (BallBase* b : enabledBalls_) b->pause = false;
+  });
+  if (enabledSlot_ >= 0) return;
+  enabledSlot_ = static_cast<int>(enabledBalls_.size());
+  enabledBalls_.push_back(this);
 }
 
 void BallBase::OnDisable() {
-  CannonEvents::Unlisten(AppEventType::PAUSE_GAME, this);
-  CannonEvents::Unlisten(AppEventType::RESUME_GAME, this);
+  if (enabledSlot_ < 0) return;
+  BallBase* last = enabledBalls_.back();
+  enabledBalls_[enabledSlot_] = last;
+  last->enabledSlot_ = enabledSlot_;
+  enabledBalls_.pop_back();
+  enabledSlot_ = -1;
+  if (!enabledBalls_.empty()) return;
+  CannonEvents::Unlisten(AppEventType::PAUSE_GAME, &enabledBalls_);
+  CannonEvents::Unlisten(AppEventType::RESUME_GAME, &enabledBalls_);
 }
 
 void BallBase::Stop() {

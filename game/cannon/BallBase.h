@@ -117,4 +117,10 @@ class BallBase : public eng::Component {
     eng::Weak<eng::GameObject> obj;
   };
   std::vector<TargetRef> targetObjects;
+
+ private:
+  // The enabled balls hear pause and resume through one shared listener: a listener each made every
+  // enable and disable walk the listeners of all the other balls in flight.
+  static inline std::vector<BallBase*> enabledBalls_;
+  int enabledSlot_ = -1;
 };

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -98,17 +99,14 @@ class CollectionHelper {
   // Ascending exchange sort: for every i and every later j, swap when key(i) > key(j). Equal keys are
   // never swapped with each other, but an item can still jump over an equal one, so the order of equal
   // keys is not kept in general (keys 2a, 2b, 1 come out 1, 2b, 2a). Level logic depends on this order.
+  // keyOf is read once per item (the ball's cast sorts its hits this way on every bounce).
   template <class T, class KeyOf>
   static void mOrderBy(std::vector<T>& list, KeyOf keyOf) {
-    for (size_t i = 0; i + 1 < list.size(); ++i)
-      for (size_t j = i + 1; j < list.size(); ++j)
-        if (keyOf(list[i]) > keyOf(list[j])) std::swap(list[i], list[j]);
+    ExchangeSort(list, keyOf, [](const auto& a, const auto& b) { return a > b; });
   }
   template <class T, class KeyOf>
   static void mOrderByDescending(std::vector<T>& list, KeyOf keyOf) {
-    for (size_t i = 0; i + 1 < list.size(); ++i)
-      for (size_t j = i + 1; j < list.size(); ++j)
-        if (keyOf(list[i]) < keyOf(list[j])) std::swap(list[i], list[j]);
+    ExchangeSort(list, keyOf, [](const auto& a, const auto& b) { return a < b; });
   }
 
   // The earliest item with the greatest (smallest) key; the list must not be empty.
@@ -211,5 +209,28 @@ class CollectionHelper {
   static int Draw(int count, const std::optional<uint64_t>& seed) {
     if (seed) return RandomGenerator(*seed).Range(0, count);
     return GameRandom::Range(0, count);
+  }
+
+  // The swaps of the exchange sort, made on (key, index) pairs, then the items moved once.
+  template <class T, class KeyOf, class OutOfOrder>
+  static void ExchangeSort(std::vector<T>& list, KeyOf& keyOf, OutOfOrder outOfOrder) {
+    const size_t n = list.size();
+    if (n < 2) return;
+    using Key = std::decay_t<decltype(keyOf(list[0]))>;
+    std::vector<std::pair<Key, size_t>> keyed;
+    keyed.reserve(n);
+    for (size_t i = 0; i < n; ++i) keyed.emplace_back(keyOf(list[i]), i);
+    bool moved = false;
+    for (size_t i = 0; i + 1 < n; ++i)
+      for (size_t j = i + 1; j < n; ++j)
+        if (outOfOrder(keyed[i].first, keyed[j].first)) {
+          std::swap(keyed[i], keyed[j]);
+          moved = true;
+        }
+    if (!moved) return;
+    std::vector<T> sorted;
+    sorted.reserve(n);
+    for (auto& k : keyed) sorted.push_back(std::move(list[k.second]));
+    list = std::move(sorted);
   }
 };

@@ -9,5 +9,6 @@ class Engine;
 // input and the game's text resources with an optional overlay folder searched first.
 class HeadlessSetup {
  public:
-  static void Install(eng::Engine& engine, const std::string& assetsOverlay);
+  // draw: whether frames are still drawn into the null renderer; the simulator does not draw.
+  static void Install(eng::Engine& engine, const std::string& assetsOverlay, bool draw = true);
 };

@@ -134,7 +134,7 @@ int RunSimulator(const SimOptions& o, std::ostream& out, std::ostream& err) {
   }
   SimStorage storage(o.dataDir);
   eng::Engine engine;
-  HeadlessSetup::Install(engine, o.assetsDir);
+  HeadlessSetup::Install(engine, o.assetsDir, /*draw=*/false);  // nothing is shown: simulate only
   GameRandom::Seed(o.seed);
   GameScene scene = GameScene::Build(engine);
   engine.RunFrames(1, kFrame);

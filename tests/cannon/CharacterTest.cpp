@@ -240,6 +240,32 @@ TEST_F(CannonTest, StopAllBallWithNothingInFlightDoesNotHangTheCannon) {
   EXPECT_EQ(log->fallDown.size(), 1u);
 }
 
+// Pause and resume reach exactly the balls enabled at the time, also after balls left in between;
+// a ball enabled after the bus was cleared hears them too.
+TEST_F(CannonTest, PauseAndResumeReachEveryEnabledBallAndNoOther) {
+  level->ballNum = 4;
+  cannon()->StartNewGame(level);
+  cannon()->Hit(ScreenToward({0.2f, 1}), BrickColor::Red);
+  engine.RunFrames(12);
+  ASSERT_EQ(cannon()->work_Ball.size(), 4u);
+  BallBase* home = cannon()->work_Ball[1];
+  cannon()->RecyclingBall(home);
+  CannonEvents::Raise(AppEventType::PAUSE_GAME);
+  for (BallBase* b : cannon()->work_Ball) {
+    Vec2 p = b->transform()->position();
+    engine.RunFrames(2);
+    EXPECT_EQ(Vec2(b->transform()->position()), p);
+  }
+  EXPECT_FALSE(home->pause) << "a ball back in its pool hears nothing";
+  Reg::EventDispatcher().RemoveAllEventListeners();
+  BallBase* extra = cannon()->AddTempBallToWork(BallSpecies::Common);  // enabled after the clear
+  extra->Pause();
+  CannonEvents::Raise(AppEventType::RESUME_GAME);
+  EXPECT_FALSE(extra->pause);
+  CannonEvents::Raise(AppEventType::PAUSE_GAME);
+  EXPECT_TRUE(extra->pause);
+}
+
 TEST_F(CannonTest, PausedGameHoldsTheVolleyAndBalls) {
   cannon()->Hit(ScreenToward({0.2f, 1}), BrickColor::Red);
   engine.RunFrames(5);

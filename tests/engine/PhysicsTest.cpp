@@ -277,6 +277,42 @@ TEST_F(PhysicsTest, CollidersFollowTheirTransformAndParameters) {
   EXPECT_TRUE(Physics2D::CircleCast({60, 40}, kR, {0, 1}, 100));
 }
 
+// Queries skip the per-collider check while no transform a collider follows has changed; every way
+// of moving a collider through its ancestors must still reach the next query.
+TEST_F(PhysicsTest, QueriesSeeEveryAncestorChangeAfterQuietQueries) {
+  GameObject* grand = GameObject::Create("grand");
+  GameObject* parent = GameObject::Create("parent", grand->transform());
+  GameObject* go = GameObject::Create("box", parent->transform());
+  go->transform()->SetLocalPosition({1, 0, 0});
+  go->AddComponent<BoxCollider2D>()->SetSize({0.5f, 0.5f});
+  GameObject* ball = GameObject::Create("ball");  // moves every step, follows nothing
+  GameObject* stranger = GameObject::Create("stranger");
+  auto dist = [&] {
+    ball->transform()->SetPosition({0.01f * static_cast<float>(engine.scene().objectCount()), 9, 0});
+    auto h = Physics2D::CircleCast({0, 0}, kR, {1, 0}, 100);
+    return h ? h->distance : -1.f;
+  };
+  EXPECT_NEAR(dist(), 0.65f, kTol);
+  EXPECT_NEAR(dist(), 0.65f, kTol);
+  grand->transform()->SetLocalPosition({1, 0, 0});
+  EXPECT_NEAR(dist(), 1.65f, kTol);
+  // Under a parent that no collider followed until now; then that parent moves, then its own
+  // new parent takes it along.
+  parent->transform()->SetParent(stranger->transform(), false);
+  EXPECT_NEAR(dist(), 0.65f, kTol);
+  stranger->transform()->SetLocalPosition({2, 0, 0});
+  EXPECT_NEAR(dist(), 2.65f, kTol);
+  stranger->transform()->SetLocalRotation(180);  // box now at x = 2 - 1, turned with it
+  EXPECT_NEAR(dist(), 0.65f, kTol);
+  stranger->transform()->SetRotation(0);
+  stranger->transform()->SetLocalScale(2.f);  // box at x = 2 + 2
+  EXPECT_NEAR(dist(), 3.4f, kTol);
+  parent->transform()->SetParent(nullptr, false);  // back at the origin, unscaled
+  EXPECT_NEAR(dist(), 0.65f, kTol);
+  stranger->transform()->SetLocalPosition({-5, 0, 0});  // no longer an ancestor
+  EXPECT_NEAR(dist(), 0.65f, kTol);
+}
+
 TEST_F(PhysicsTest, WithoutAutoSyncTransformsAreReadAtPhaseBoundaries) {
   auto& world = Engine::Service<CollisionWorld>();
   world.autoSyncTransforms = false;

@@ -100,6 +100,14 @@ TEST_F(RendererTest, ComponentsDrawInSortingOrderAndOnlyWhileActive) {
   engine.Frame(1 / 60.f);
   EXPECT_EQ(renderer->sortedItems().front().layer, 0);
   EXPECT_EQ(renderer->framesDrawn(), 4);
+  // A run that only simulates draws nothing, and picks up again where it left off.
+  renderer->drawing = false;
+  engine.Frame(1 / 60.f);
+  EXPECT_EQ(renderer->framesDrawn(), 4);
+  renderer->drawing = true;
+  engine.Frame(1 / 60.f);
+  EXPECT_EQ(renderer->framesDrawn(), 5);
+  EXPECT_EQ(renderer->sortedItems().size(), 3u);
 }
 
 TEST_F(RendererTest, ShapesMapWorldSizeToPixels) {

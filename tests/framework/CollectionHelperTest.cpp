@@ -39,6 +39,31 @@ TEST(CollectionHelperTest, ExchangeSortOrderDiffersFromStableSort) {
   EXPECT_EQ(Tags(desc), (std::vector<std::string>{"2", "1b", "1a"}));
 }
 
+// The sort reads each key once; its result must stay the plain exchange sort's, ties included.
+TEST(CollectionHelperTest, ExchangeSortMatchesTheSwapBySwapSortOnManyTies) {
+  uint32_t seed = 7;
+  for (int round = 0; round < 200; ++round) {
+    std::vector<Keyed> items;
+    const int n = round % 23;
+    for (int i = 0; i < n; ++i) {
+      seed = seed * 1664525u + 1013904223u;
+      items.push_back({static_cast<int>((seed >> 16) % 5), std::to_string(i)});
+    }
+    auto up = items, down = items, refUp = items, refDown = items;
+    for (size_t i = 0; i + 1 < refUp.size(); ++i)
+      for (size_t j = i + 1; j < refUp.size(); ++j) {
+        if (refUp[i].key > refUp[j].key) std::swap(refUp[i], refUp[j]);
+        if (refDown[i].key < refDown[j].key) std::swap(refDown[i], refDown[j]);
+      }
+    int reads = 0;
+    CollectionHelper::mOrderBy(up, [&reads](const Keyed& k) { ++reads; return k.key; });
+    CollectionHelper::mOrderByDescending(down, [](const Keyed& k) { return k.key; });
+    ASSERT_EQ(Tags(up), Tags(refUp)) << round;
+    ASSERT_EQ(Tags(down), Tags(refDown)) << round;
+    EXPECT_EQ(reads, n < 2 ? 0 : n);
+  }
+}
+
 TEST(CollectionHelperTest, ShuffleKeepsItemsBeforeStartAndIsReproducible) {
   std::vector<int> base{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
   for (uint64_t seed = 1; seed < 20; ++seed) {
