@@ -25,6 +25,8 @@ class BallBase : public eng::Component {
   using RecyclingCallback = std::function<void(BallBase*)>;
 
   PhysicsMaterial2D _physicsMaterial2D;
+  // Where the cannon keeps this ball in its list of balls in play (-1: not in play). Owned by Character.
+  int workIndex = -1;
   float spriteSize = 0.2f;  // sprite width = height; the ball's size
   int ATK = 1;
   float colliderRadiusScale = 0.7f;

@@ -95,7 +95,7 @@ void Character::StartNewGame(LevelDataPtr level) {
     b->Reset();
     b->ChangeSize(0.1f, 10);
   }
-  work_Ball.clear();
+  ClearWork();
 
   maxLife = INT_MAX;
   currentLife = maxLife;
@@ -130,7 +130,7 @@ void Character::Clear() {
     RecyclingStateBall(b);
     b->Reset();
   }
-  work_Ball.clear();
+  ClearWork();
 }
 
 // ---- aiming line ----
@@ -317,27 +317,48 @@ eng::Routine Character::HitRoutine(BrickColor color, Vec2 dir) {
 
 BallBase* Character::GetBall() {
   BallBase* b = BallSpeciesManager::Instance().GenerationNewBall();
-  work_Ball.push_back(b);
+  AddToWork(b);
   return b;
 }
 
 BallBase* Character::AddTempBallToWork(BallSpecies species) {
   BallBase* b = BallSpeciesManager::Instance().GenerationNewBall(species);
   if (ballParent) b->transform()->SetParent(ballParent, true);
-  work_Ball.push_back(b);
+  AddToWork(b);
   return b;
 }
 
 // ---- hand-back ----
 
+void Character::AddToWork(BallBase* ball) {
+  ball->workIndex = static_cast<int>(work_Ball.size());
+  work_Ball.push_back(ball);
+}
+
+// Balls come home one by one in large volleys: each leaves the list in constant time (the last ball
+// takes its place; the order of the list carries no meaning).
+bool Character::RemoveFromWork(BallBase* ball) {
+  const int i = ball->workIndex;
+  if (i < 0 || i >= static_cast<int>(work_Ball.size()) || work_Ball[static_cast<size_t>(i)] != ball) return false;
+  BallBase* last = work_Ball.back();
+  work_Ball[static_cast<size_t>(i)] = last;
+  last->workIndex = i;
+  work_Ball.pop_back();
+  ball->workIndex = -1;
+  return true;
+}
+
+void Character::ClearWork() {
+  for (BallBase* b : work_Ball) b->workIndex = -1;
+  work_Ball.clear();
+}
+
 bool Character::RecyclingStateBall(BallBase* ball) {
   ball->Stop();
-  auto it = std::find(work_Ball.begin(), work_Ball.end(), ball);
-  if (it == work_Ball.end()) {
+  if (!RemoveFromWork(ball)) {
     ball->gameObject()->SetActive(false);
     return false;
   }
-  work_Ball.erase(it);
   BallSpeciesManager::Instance().RecycleBall(ball);
   return true;
 }

@@ -131,6 +131,9 @@ class Character : public eng::Component {
   eng::Routine RecallRoutine(float delay);
   eng::Routine TranslateRoutine();
   bool RecyclingStateBall(BallBase* ball);
+  void AddToWork(BallBase* ball);
+  bool RemoveFromWork(BallBase* ball);
+  void ClearWork();
   void TryEndVolley();
   void MoveToRecyclingPoint();
   void SetBallStopState();
