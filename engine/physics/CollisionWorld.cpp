@@ -23,13 +23,20 @@ struct CastCollector {
   WorldShape::V2 o, d;
   double radius, maxT, requested;
   std::vector<RaycastHit2D>* out;
+  double spread = -1;  // >= 0: keep only hits within this of the nearest accepted one
+  const CollisionWorld::HitFilter* accept = nullptr;
   double bestT = std::numeric_limits<double>::infinity();
   uint64_t bestSerial = 0;
 
   void Test(Collider2D* c) {
     if (!world->Accepts(c, mask)) return;
+    if (accept && !(*accept)(*c)) return;
     WorldShape::Hit h;
     if (!c->shape_.CastCircle(o, d, radius, maxT, h)) return;
+    if (spread >= 0) {
+      if (h.distance > bestT + spread) return;
+      bestT = std::min(bestT, h.distance);
+    }
     if (nearestOnly) {
       if (h.distance > bestT || (h.distance == bestT && c->serial_ > bestSerial)) return;
       bestT = h.distance;
@@ -49,6 +56,10 @@ struct CastCollector {
     Test(static_cast<Collider2D*>(world->tree_.GetUserData(proxyId)));
     // The full fraction walks on unclipped; for the nearest hit, clip just past it.
     if (nearestOnly && std::isfinite(bestT)) return std::min(input.maxFraction, static_cast<float>((bestT + 1e-4) / maxT));
+    // Near hits only: nothing beyond the spread past the nearest so far can matter (a little slack
+    // for the float fraction).
+    if (spread >= 0 && std::isfinite(bestT))
+      return std::min(input.maxFraction, static_cast<float>((bestT + spread + 1e-3) / maxT));
     return input.maxFraction;
   }
   bool QueryCallback(int32 proxyId) {
@@ -181,7 +192,8 @@ bool CollisionWorld::Accepts(const Collider2D* c, int layerMask) const {
 }
 
 void CollisionWorld::Cast(Vec2 origin, float radius, Vec2 direction, float distance, int layerMask,
-                          bool nearestOnly, std::vector<RaycastHit2D>& out) {
+                          bool nearestOnly, std::vector<RaycastHit2D>& out, double spread,
+                          const HitFilter* accept) {
   out.clear();
   if (!Finite(origin) || !Finite(direction) || std::isnan(radius) || std::isnan(distance) || !std::isfinite(radius))
     return;
@@ -194,7 +206,7 @@ void CollisionWorld::Cast(Vec2 origin, float radius, Vec2 direction, float dista
   if (!hasBounds_ || colliders_.empty()) return;
 
   CastCollector cc{this, layerMask, nearestOnly, {origin.x, origin.y}, {direction.x / len, direction.y / len},
-                   radius, distance, distance, &out};
+                   radius, distance, distance, &out, spread, accept};
   // Nothing lies beyond the far side of the world bounds: casts "to infinity" stop there.
   Vec2 mid = (worldMin_ + worldMax_) * 0.5f;
   double reach = Vec2::Distance(origin, mid) + Vec2::Distance(worldMin_, worldMax_) * 0.5 + 1.0;
@@ -211,6 +223,12 @@ void CollisionWorld::Cast(Vec2 origin, float radius, Vec2 direction, float dista
     in.maxFraction = 1.0f;
     tree_.RayCast(&cc, in);
   }
+  // Hits met before a nearer one was found may lie beyond the spread.
+  if (spread >= 0) {
+    const double limit = cc.bestT + spread;
+    out.erase(std::remove_if(out.begin(), out.end(), [&](const RaycastHit2D& h) { return h.distance > limit; }),
+              out.end());
+  }
   if (out.size() > 1)
     std::sort(out.begin(), out.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
       if (a.distance != b.distance) return a.distance < b.distance;
@@ -221,6 +239,11 @@ void CollisionWorld::Cast(Vec2 origin, float radius, Vec2 direction, float dista
 void CollisionWorld::CircleCastAll(Vec2 origin, float radius, Vec2 direction, float distance, int layerMask,
                                    std::vector<RaycastHit2D>& out) {
   Cast(origin, radius, direction, distance, layerMask, false, out);
+}
+
+void CollisionWorld::CircleCastNear(Vec2 origin, float radius, Vec2 direction, float distance, int layerMask,
+                                    float spread, const HitFilter& accept, std::vector<RaycastHit2D>& out) {
+  Cast(origin, radius, direction, distance, layerMask, false, out, std::max(0.f, spread), accept ? &accept : nullptr);
 }
 
 std::optional<RaycastHit2D> CollisionWorld::CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,

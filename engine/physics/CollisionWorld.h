@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <box2d/b2_dynamic_tree.h>
 
 #include <cstdint>
@@ -40,6 +41,11 @@ class CollisionWorld {
                      std::vector<RaycastHit2D>& out);
   std::optional<RaycastHit2D> CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
                                          int layerMask);
+  // The hits that `accept` takes and that lie within `spread` of the nearest of them, sorted as
+  // CircleCastAll sorts. Far hits are never tested, which makes long casts on a full board cheap.
+  using HitFilter = std::function<bool(const Collider2D&)>;
+  void CircleCastNear(Vec2 origin, float radius, Vec2 direction, float distance, int layerMask, float spread,
+                      const HitFilter& accept, std::vector<RaycastHit2D>& out);
   // Colliders whose closed shape meets the circle, oldest first.
   void OverlapCircleAll(Vec2 centre, float radius, int layerMask, std::vector<Collider2D*>& out);
 
@@ -60,7 +66,7 @@ class CollisionWorld {
   bool Accepts(const Collider2D* c, int layerMask) const;
   // Cast on a synced world; nearestOnly keeps only the first hit.
   void Cast(Vec2 origin, float radius, Vec2 direction, float distance, int layerMask, bool nearestOnly,
-            std::vector<RaycastHit2D>& out);
+            std::vector<RaycastHit2D>& out, double spread = -1, const HitFilter* accept = nullptr);
 
   void SyncIfAuto();
   void SyncDirty();

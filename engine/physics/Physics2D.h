@@ -39,6 +39,10 @@ class Physics2D {
   // enabled first comes first).
   static std::vector<RaycastHit2D> CircleCastAll(Vec2 origin, float radius, Vec2 direction, float distance,
                                                  int layerMask = kAllLayers);
+  // Of those that `accept` takes, the nearest and every other within `spread` of it.
+  static std::vector<RaycastHit2D> CircleCastNear(Vec2 origin, float radius, Vec2 direction, float distance,
+                                                  int layerMask, float spread,
+                                                  const CollisionWorld::HitFilter& accept);
   // The nearest of those.
   static std::optional<RaycastHit2D> CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
                                                 int layerMask = kAllLayers);

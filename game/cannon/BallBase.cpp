@@ -27,12 +27,12 @@ std::vector<eng::RaycastHit2D> BallBase::TryHitTarget(Vec2 origin, float r, Vec2
   Vec2 o = origin + n * (r / 2);
   std::vector<eng::RaycastHit2D> hits;
   if (n.SqrLength() == 0) return hits;
-  for (auto& h : eng::Physics2D::CircleCastAll(o, r, n, kNoLimit, mask)) {
-    if (!h.collider || h.collider->isTrigger()) continue;
-    eng::GameObject* obj = h.collider->gameObject();
-    if (std::find(ignore.begin(), ignore.end(), obj) != ignore.end()) continue;
-    hits.push_back(h);
-  }
+  // Only the nearest contact and those within reach of it matter (the targets touched together lie
+  // within one radius of the nearest point, so within three radii along the cast): farther hits are
+  // never tested. Their absence changes neither the nearest hit nor the order of the near ones.
+  hits = eng::Physics2D::CircleCastNear(o, r, n, kNoLimit, mask, 4 * r, [&ignore](const eng::Collider2D& c) {
+    return !c.isTrigger() && std::find(ignore.begin(), ignore.end(), c.gameObject()) == ignore.end();
+  });
   if (hits.empty()) {
     // Off in the shipped game; helps when a ball leaves through a gap.
     if (logMisses)

@@ -117,8 +117,11 @@ TEST_F(BallTest, CastSortsNearestContactFirst) {
   MakeBrick({0, 1.5f});
   engine.Frame(0.02f);
   auto hits = BallBase::TryHitTarget({0, 0}, 0.07f, {0, 1}, LayerMaskTool::BallTarget, "t", {});
-  ASSERT_GE(hits.size(), 4u);  // three bricks and the top wall
+  // The nearest contact comes first; bricks far beyond it (1.5, 2.0, the top wall) are not even tested.
+  ASSERT_FALSE(hits.empty());
+  EXPECT_LT(hits[0].point.y, 1.0f);
   for (size_t i = 1; i < hits.size(); ++i) EXPECT_LE(hits[i - 1].point.y, hits[i].point.y);
+  for (const auto& h : hits) EXPECT_LT(h.point.y, 1.0f + 4 * 0.07f);
 }
 
 TEST(BallGeometryTest, ContactPointIsTheCentreUnlessComingFromBehind) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -212,6 +213,46 @@ TEST_F(PhysicsTest, HitsSortedByDistanceWithTiesToTheOlderCollider) {
   auto fromMid = Physics2D::CircleCastAll({1.5f, 0}, kR, {1, 0}, 100);
   ASSERT_EQ(fromMid.size(), 4u);
   EXPECT_EQ(fromMid[0].collider.get(), mid->GetComponent<Collider2D>());
+}
+
+// The near cast must give exactly what the full cast gives, cut to the spread past the nearest accepted
+// hit: same hits, same order. A dense board of bricks with a few skipped by the filter, many casts.
+TEST_F(PhysicsTest, NearCastIsTheFullCastCutToTheSpread) {
+  std::vector<GameObject*> skipped;
+  const float cell = 4.5f / 11;
+  for (int y = 1; y < 14; ++y)
+    for (int x = 0; x < 11; ++x) {
+      if ((x * 7 + y * 3) % 5 == 0) continue;  // a few gaps
+      GameObject* b = Box({-2.25f + cell * (x + 0.5f), -2.9f + cell * (y + 0.5f)}, {cell * 0.92f, cell * 0.92f});
+      if ((x + y) % 9 == 0) skipped.push_back(b);
+    }
+  Box({-2.5f, 0.3f}, {0.5f, 7}, 0, {1, 1});
+  Box({2.5f, 0.3f}, {0.5f, 7}, 0, {1, 1});
+  Box({0, 3.75f}, {5.5f, 0.5f}, 0, {1, 1});
+  auto accept = [&](const Collider2D& c) {
+    return std::find(skipped.begin(), skipped.end(), c.gameObject()) == skipped.end();
+  };
+  const float r = 0.07f, spread = 4 * r;
+  for (int i = 0; i < 400; ++i) {
+    const float angle = -1.45f + 2.9f * static_cast<float>(i) / 399.0f;
+    const Vec2 dir{std::sin(angle), std::cos(angle)};
+    const Vec2 from{-2.0f + 4.0f * static_cast<float>((i * 37) % 100) / 100.0f, -2.8f + (i % 7) * 0.5f};
+    std::vector<RaycastHit2D> expected;
+    for (auto& h : Physics2D::CircleCastAll(from, r, dir, 1e9f))
+      if (accept(*h.collider.get())) expected.push_back(h);
+    if (!expected.empty()) {
+      const float limit = expected.front().distance + spread;
+      expected.erase(std::remove_if(expected.begin(), expected.end(),
+                                    [&](const RaycastHit2D& h) { return h.distance > limit; }),
+                     expected.end());
+    }
+    auto near = Physics2D::CircleCastNear(from, r, dir, 1e9f, Physics2D::kAllLayers, spread, accept);
+    ASSERT_EQ(near.size(), expected.size()) << "cast " << i;
+    for (size_t k = 0; k < near.size(); ++k) {
+      EXPECT_EQ(near[k].collider.get(), expected[k].collider.get()) << "cast " << i << " hit " << k;
+      EXPECT_EQ(near[k].distance, expected[k].distance) << "cast " << i << " hit " << k;
+    }
+  }
 }
 
 TEST_F(PhysicsTest, TriggersAndLayerMasks) {
