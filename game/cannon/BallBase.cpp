@@ -16,6 +16,7 @@ using eng::Vec2;
 
 namespace {
 constexpr float kNoLimit = 2147483648.0f;  // 2^31 units: no practical limit
+constexpr float kShortCast = 1.2f;
 float UpRotationFor(Vec2 dir) { return std::atan2(-dir.x, dir.y) * eng::kRad2Deg; }
 }  // namespace
 
@@ -30,9 +31,15 @@ std::vector<eng::RaycastHit2D> BallBase::TryHitTarget(Vec2 origin, float r, Vec2
   // Only the nearest contact and those within reach of it matter (the targets touched together lie
   // within one radius of the nearest point, so within three radii along the cast): farther hits are
   // never tested. Their absence changes neither the nearest hit nor the order of the near ones.
-  hits = eng::Physics2D::CircleCastNear(o, r, n, kNoLimit, mask, 4 * r, [&ignore](const eng::Collider2D& c) {
+  auto accept = [&ignore](const eng::Collider2D& c) {
     return !c.isTrigger() && std::find(ignore.begin(), ignore.end(), c.gameObject()) == ignore.end();
-  });
+  };
+  const float spread = 4 * r;
+  // Most contacts are close by on a full board: a short cast settles them when its nearest hit and
+  // the whole spread past it lie inside it; otherwise the cast goes on without limit.
+  hits = eng::Physics2D::CircleCastNear(o, r, n, kShortCast, mask, spread, accept);
+  if (hits.empty() || hits.front().distance + spread > kShortCast)
+    hits = eng::Physics2D::CircleCastNear(o, r, n, kNoLimit, mask, spread, accept);
   if (hits.empty()) {
     // Off in the shipped game; helps when a ball leaves through a gap.
     if (logMisses)
