@@ -4,14 +4,18 @@
 For every turn the bot tries each candidate aim on top of the aims chosen so far (the simulator replays
 the game exactly, so the prefix always lands on the same board) and keeps the one with the best outcome:
 a won game, then most goal progress, then score, then fewest bricks left, then least life left; a lost
-game is the worst outcome. It stops at a win, at a loss no aim avoids, or after --max-turns turns.
+game is the worst outcome. When the board comes near the cannon it looks one turn further for the few
+best aims. A volley that never comes home is no aim a player would keep. It stops at a win, at a loss
+no aim avoids, at a board no aim changes any more, or after --max-turns turns.
+
+The winning games written with --write are replayed by tests/sim/levels.sh.
 
 Levels are given as numbers (the main levels, played as `sim --main N`), as level files (`--level
 FILE`), or as `challenge` (the five-level challenge run, `sim --challenge`, whose board never moves).
 
   tools/levelbot.py 1 2 3                     check main levels 1 to 3
   tools/levelbot.py --all --write tools/level_solutions.json
-  tools/levelbot.py --json assets/Levels/src/../4.json
+  tools/levelbot.py --json --seed 3 my_level.json
 
 Exit status: 0 when every level given was won, 1 when one was not, 2 on bad arguments or a simulator
 that failed.
@@ -205,6 +209,19 @@ def blocked_columns(level):
     return out
 
 
+def write_solutions(path, data):
+    """One level a line, so a changed game shows as one changed line."""
+    def num(x):
+        return int(x) if float(x).is_integer() else x
+    order = sorted(data, key=lambda k: (not k.isdigit(), k.zfill(4)))
+    lines = []
+    for k in order:
+        g = dict(data[k], aims=[num(x) for x in data[k]["aims"]])
+        lines.append(f" {json.dumps(k)}: {json.dumps(g)}")
+    with open(path, "w") as f:
+        f.write("{\n" + ",\n".join(lines) + "\n}\n")
+
+
 def main(argv):
     ap = argparse.ArgumentParser(
         prog="levelbot.py",
@@ -273,9 +290,7 @@ def main(argv):
             if rep["won"]:
                 data[rep["level"]] = {"seed": rep["seed"], "turns": rep["turns"], "stars": rep["stars"],
                                       "aims": rep["aims"]}
-        with open(a.write, "w") as f:
-            json.dump(dict(sorted(data.items(), key=lambda kv: (not kv[0].isdigit(), kv[0].zfill(4)))), f, indent=1)
-            f.write("\n")
+        write_solutions(a.write, data)
     return 0 if all(r["won"] for r in reports) else 1
 
 
