@@ -273,7 +273,12 @@ def main(argv):
                 if a.json:
                     print(json.dumps(rep), flush=True)
                 else:
-                    verdict = "winnable" if rep["won"] else f"NOT won within {a.max_turns} turns ({rep['result']})"
+                    if rep["won"]:
+                        verdict = "winnable"
+                    elif rep["result"] == "lost":
+                        verdict = f"NOT won: lost at turn {rep['turns']}"
+                    else:
+                        verdict = f"NOT won within {a.max_turns} turns"
                     print(f"{level}: {verdict}; turns {rep['turns']}, stars {rep['stars']}, score {rep['score']},"
                           f" closest row {rep['closest']}, seed {rep['seed']}, {rep['seconds']} s\n  aims {' '.join(fmt_aim(x) for x in rep['aims'])}",
                           flush=True)
