@@ -45,6 +45,8 @@ using Json = nlohmann::ordered_json;
 constexpr float kFrame = 1.0f / 60.0f;
 // A volley that has not come back after ten simulated minutes is treated as a stuck game.
 constexpr int kMaxFramesPerTurn = 60 * 600;
+// How long the player watches balls that are all fired but not yet home before recalling them.
+constexpr int kFramesBeforeRecall = 60 * 60;
 
 Json BricksJson(BrickZone& zone) {
   struct Row {
@@ -247,7 +249,16 @@ int RunSimulator(const SimOptions& o, std::ostream& out, std::ostream& err) {
     engine.Frame(kFrame);
     input.ReleaseAt(screen);
     engine.Frame(kFrame);
-    const bool ended = engine.RunUntil([&] { return turnEnds > before; }, kMaxFramesPerTurn, kFrame);
+    bool ended = engine.RunUntil([&] { return turnEnds > before || cannon.State() != ECharacterState::Hit; },
+                                 kMaxFramesPerTurn, kFrame);
+    ended = turnEnds > before ||
+            engine.RunUntil([&] { return turnEnds > before; }, kFramesBeforeRecall, kFrame);
+    // A ball caught in a loop the repairs miss would keep the turn open for good: after a minute with
+    // every ball fired, the player presses the recall button.
+    if (!ended && cannon.IsWorkingStatus()) {
+      cannon.JumpToNextTurn();
+      ended = engine.RunUntil([&] { return turnEnds > before; }, kMaxFramesPerTurn, kFrame);
+    }
     if (!ended && cannon.State() == ECharacterState::None) continue;  // the press did not fire (clamped below)
     ++turns;
     const LevelData& level = *controller.levelData;

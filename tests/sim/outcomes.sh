@@ -26,4 +26,8 @@ echo '{"width": 7, "ballNum": 1, "bricks": [{"type": 1, "x": 6, "y": 7, "life": 
   {"type": 20, "x": 0, "y": 9, "life": 50}]}' >"$tmp/rows.json"
 "$bin" sim --level "$tmp/rows.json" --aim 0 --aim 0 >"$tmp/rows.out"
 sed -n 3p "$tmp/rows.out" | grep -q '"moveDownStep":2,.*{"type":20,"x":0,"y":7,' || fail "row arrival: $(sed -n 3p "$tmp/rows.out")"
+# On this board one ball of the second volley ends up circling between walls and iron for good; the
+# simulated player recalls the balls after a minute, so every volley still ends its turn.
+"$bin" sim --level "$2/tests/data/levels/ball-loop.json" --seed 1 --aim 52.5 --aim 60 --aim 45 >"$tmp/loop.out"
+sed -n 3p "$tmp/loop.out" | grep -q '"turn":2,.*"moveDownStep":2,' || fail "the looping volley did not end its turn"
 echo "sim outcomes ok"
