@@ -19,6 +19,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "game/sim/AimGesture.h"
 #include "game/cannon/BallBase.h"
 #include "game/cannon/Character.h"
 #include "game/cannon/GameAreaUtils.h"
@@ -171,21 +172,11 @@ void BM_Volley(benchmark::State& state) {
                                             EventListener(&turnEnds, 1, [&turnEnds](AppEvent&) { ++turnEnds; }), -101);
     eng::Engine& engine = *game->engine;
     engine.RunUntil([&] { return cannon.State() == ECharacterState::None && !cannon.Moving(); }, 600, kFrame);
-    const eng::Vec3 c = cannon.transform()->position();
-    const double rad = 25.0 * 3.14159265358979323846 / 180.0;  // right of straight up
-    const eng::Vec2 aim{c.x + static_cast<float>(std::sin(rad)) * 3.0f, c.y + static_cast<float>(std::cos(rad)) * 3.0f};
-    const eng::Vec2 screen = eng::Renderer::Current()->camera().WorldToScreen(aim);
-    auto& input = eng::Engine::Service<eng::Input>();
     state.ResumeTiming();
 
     const auto t0 = Clock::now();
     int f = 0;
-    input.PressAt(screen);
-    engine.Frame(kFrame);
-    input.MoveTo(screen);
-    engine.Frame(kFrame);
-    input.ReleaseAt(screen);
-    engine.Frame(kFrame);
+    AimGesture::Fire(engine, cannon, 25.0, kFrame);  // right of straight up
     f += 3;
     while (turnEnds == 0 && f < 60 * 600) {
       engine.Frame(kFrame);

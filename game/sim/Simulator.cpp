@@ -1,5 +1,7 @@
 #include "game/sim/Simulator.h"
 
+#include "game/sim/AimGesture.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -235,20 +237,8 @@ int RunSimulator(const SimOptions& o, std::ostream& out, std::ostream& err) {
     // Wait for the cannon to be ready: slide finished, nothing in flight.
     engine.RunUntil([&] { return cannon.State() == ECharacterState::None && !cannon.Moving(); }, kMaxFramesPerTurn,
                     kFrame);
-    // A press at the aimed point, held one frame, released there: the cannon's own input code turns it
-    // into the shot, with its clamp.
-    const double rad = aim * 3.14159265358979323846 / 180.0;
-    const eng::Vec3 c = cannon.transform()->position();
-    const eng::Vec2 target{c.x + static_cast<float>(std::sin(rad)) * 3.0f, c.y + static_cast<float>(std::cos(rad)) * 3.0f};
-    auto& input = eng::Engine::Service<eng::Input>();
-    const eng::Vec2 screen = eng::Renderer::Current()->camera().WorldToScreen(target);
     const int before = turnEnds;
-    input.PressAt(screen);
-    engine.Frame(kFrame);
-    input.MoveTo(screen);
-    engine.Frame(kFrame);
-    input.ReleaseAt(screen);
-    engine.Frame(kFrame);
+    AimGesture::Fire(engine, cannon, aim, kFrame);
     bool ended = engine.RunUntil([&] { return turnEnds > before || cannon.State() != ECharacterState::Hit; },
                                  kMaxFramesPerTurn, kFrame);
     ended = turnEnds > before ||

@@ -22,6 +22,7 @@
 #include "game/framework/GameResources.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/HeadlessSetup.h"
+#include "game/sim/AimGesture.h"
 #include "tests/flow/ProgressFolder.h"
 
 // The whole game scene, headless, with a level given as JSON text.
@@ -62,17 +63,7 @@ class SceneFixture : public ::testing::Test {
   // ready again or maxFrames passed.
   bool Shoot(double degreesFromUp, int maxFrames = 60 * 120) {
     engine_->RunUntil([&] { return cannon().State() == ECharacterState::None && !cannon().Moving(); }, maxFrames, kFrame);
-    const double rad = degreesFromUp * 3.14159265358979323846 / 180.0;
-    const eng::Vec3 c = cannon().transform()->position();
-    const eng::Vec2 target{c.x + static_cast<float>(std::sin(rad)) * 3, c.y + static_cast<float>(std::cos(rad)) * 3};
-    const eng::Vec2 screen = eng::Renderer::Current()->camera().WorldToScreen(target);
-    auto& input = eng::Engine::Service<eng::Input>();
-    input.PressAt(screen);
-    engine_->Frame(kFrame);
-    input.MoveTo(screen);
-    engine_->Frame(kFrame);
-    input.ReleaseAt(screen);
-    engine_->Frame(kFrame);
+    AimGesture::Fire(*engine_, cannon(), degreesFromUp, kFrame);
     // Ready for the next shot, or the game is over (the cannon then stays where it is).
     return engine_->RunUntil(
         [&] {
