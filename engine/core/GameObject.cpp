@@ -16,6 +16,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 Component* GameObject::AttachComponent(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->gameObject_ = this;
+  ForgetLookups();
   components_.push_back(std::move(c));
   scene_->Register(raw);
   if (activeInHierarchy_ && !pendingDestroy_) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -66,12 +67,22 @@ class GameObject {
   void RefreshActive();  // recompute activeInHierarchy for this subtree and run enable/disable hooks
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
+  // GetComponent's answers by requested type (null answers too): the search casts each component,
+  // which is slow when the ball asks every brick it meets. Forgotten whenever a component is added or
+  // marked for destruction.
+  struct Lookup {
+    const std::type_info* type;
+    void* found;
+  };
+  static constexpr size_t kMaxLookups = 8;
+  void ForgetLookups() { lookups_.clear(); }
 
   Scene* scene_;
   std::string name_;
   std::string tag_;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::vector<Lookup> lookups_;
   LifeToken life_;
   int layer_ = 0;
   bool activeSelf_ = true;
@@ -102,10 +113,19 @@ T* GameObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
+  const std::type_info* type = &typeid(T);
+  for (const Lookup& l : lookups_)
+    if (l.type == type) return static_cast<T*>(l.found);
+  T* found = nullptr;
   for (auto& c : components_)
     if (!c->pendingDestroy_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-  return nullptr;
+      if (auto* t = dynamic_cast<T*>(c.get())) {
+        found = t;
+        break;
+      }
+  if (lookups_.size() >= kMaxLookups) lookups_.erase(lookups_.begin());
+  lookups_.push_back({type, static_cast<void*>(found)});
+  return found;
 }
 
 template <class T>

@@ -106,6 +106,7 @@ void Scene::DestroyNow(GameObject* obj) {
     c->pendingDestroy_ = true;
     c->life_->alive = false;
   }
+  obj->ForgetLookups();
   obj->pendingDestroy_ = true;
   obj->life_->alive = false;
   auto children = obj->transform_.children();
@@ -127,6 +128,7 @@ void Scene::FlushDestroyed() {
       if (c->awoken_) c->OnDestroy();
       c->pendingDestroy_ = true;
       c->life_->alive = false;
+      if (c->gameObject_) c->gameObject_->ForgetLookups();
       componentsDirty_ = true;
     }
     auto objs = std::move(destroyObjects_);

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/CastGrid.h"
 #include "engine/physics/WorldShape.h"
 
 namespace eng {
@@ -38,6 +39,7 @@ class Collider2D : public Component {
 
  private:
   friend class CollisionWorld;
+  friend class CastGrid;
   friend struct CastCollector;
   struct Level {
     const Transform* t;
@@ -57,6 +59,12 @@ class Collider2D : public Component {
   int proxy_ = -1;
   int slot_ = -1;          // index in the world's list
   uint64_t serial_ = 0;    // registration order: ties between equal hits go to the older collider
+  // The world's cast grid: the fat box, where the collider is filed and the last cast that tested it.
+  CastGrid::Box gridBox_{};
+  int gridMember_ = -1, gridOutsider_ = -1;
+  bool gridStray_ = false;
+  int gridX0_ = 0, gridY0_ = 0, gridX1_ = -1, gridY1_ = -1;
+  uint32_t castStamp_ = 0;
 };
 
 }  // namespace eng

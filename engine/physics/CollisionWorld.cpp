@@ -91,6 +91,7 @@ CollisionWorld::CollisionWorld() : engine_(Engine::Current()) {
 CollisionWorld::~CollisionWorld() {
   if (engine_)
     for (int id : hooks_) engine_->RemoveHook(id);
+  grid_.Clear();
   for (Collider2D* c : colliders_) {
     c->world_ = nullptr;
     c->proxy_ = c->slot_ = -1;
@@ -109,6 +110,7 @@ void CollisionWorld::Register(Collider2D* c) {
 void CollisionWorld::Unregister(Collider2D* c) {
   if (c->world_ != this) return;
   if (c->proxy_ >= 0) tree_.DestroyProxy(c->proxy_);
+  grid_.Remove(c);
   std::erase(dirty_, c);
   Collider2D* last = colliders_.back();
   colliders_[c->slot_] = last;
@@ -131,9 +133,11 @@ void CollisionWorld::UpdateBounds(Collider2D* c) {
   if (c->shape_.empty()) {
     if (c->proxy_ >= 0) tree_.DestroyProxy(c->proxy_);
     c->proxy_ = -1;
+    grid_.Remove(c);
     return;
   }
   b2AABB box = FatBox(c);
+  grid_.Update(c, {box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y});
   if (c->proxy_ < 0)
     c->proxy_ = tree_.CreateProxy(box, c);
   else
@@ -216,6 +220,26 @@ void CollisionWorld::Cast(Vec2 origin, float radius, Vec2 direction, float dista
     box.lowerBound.Set(origin.x - kBoxSlack, origin.y - kBoxSlack);
     box.upperBound.Set(origin.x + kBoxSlack, origin.y + kBoxSlack);
     tree_.Query(&cc, box);
+  } else if (useCastGrid) {
+    grid_.Prepare();
+    for (Collider2D* c : grid_.outsiders()) cc.Test(c);
+    // Cells whose entry lies past what the cast still needs are not walked (a little slack for the
+    // rounding of distances near a cell's edge).
+    constexpr double kSlack = 1e-3;
+    const double everything = std::numeric_limits<double>::infinity();
+    const uint32_t stamp = grid_.NextStamp();
+    grid_.Walk(
+        cc.o.x, cc.o.y, cc.d.x, cc.d.y, cc.maxT,
+        [&](Collider2D* c) {
+          if (c->castStamp_ == stamp) return;
+          c->castStamp_ = stamp;
+          cc.Test(c);
+        },
+        [&] {
+          if (!std::isfinite(cc.bestT)) return everything;
+          if (nearestOnly) return cc.bestT + kSlack;
+          return spread >= 0 ? cc.bestT + spread + kSlack : everything;
+        });
   } else {
     b2RayCastInput in;
     in.p1.Set(origin.x, origin.y);

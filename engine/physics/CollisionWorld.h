@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/physics/CastGrid.h"
 #include "engine/physics/RaycastHit2D.h"
 
 namespace eng {
@@ -30,6 +31,9 @@ class CollisionWorld {
   // update and late update, and by SyncTransforms(); changes to a collider's own settings and
   // enabling, disabling or destroying it still apply at once.
   bool autoSyncTransforms = true;
+  // Whether casts walk the cast grid, nearest cells first (see CastGrid); off, they walk the
+  // bounding-volume tree. Both give the same hits in the same order; the tree is the reference.
+  bool useCastGrid = true;
 
   CollisionWorld();
   ~CollisionWorld();
@@ -72,6 +76,7 @@ class CollisionWorld {
   void SyncDirty();
 
   b2DynamicTree tree_;
+  CastGrid grid_;
   Engine* engine_ = nullptr;
   std::vector<int> hooks_;
   std::vector<Collider2D*> colliders_;

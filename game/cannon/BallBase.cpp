@@ -16,7 +16,6 @@ using eng::Vec2;
 
 namespace {
 constexpr float kNoLimit = 2147483648.0f;  // 2^31 units: no practical limit
-constexpr float kShortCast = 1.2f;
 float UpRotationFor(Vec2 dir) { return std::atan2(-dir.x, dir.y) * eng::kRad2Deg; }
 }  // namespace
 
@@ -35,11 +34,7 @@ std::vector<eng::RaycastHit2D> BallBase::TryHitTarget(Vec2 origin, float r, Vec2
     return !c.isTrigger() && std::find(ignore.begin(), ignore.end(), c.gameObject()) == ignore.end();
   };
   const float spread = 4 * r;
-  // Most contacts are close by on a full board: a short cast settles them when its nearest hit and
-  // the whole spread past it lie inside it; otherwise the cast goes on without limit.
-  hits = eng::Physics2D::CircleCastNear(o, r, n, kShortCast, mask, spread, accept);
-  if (hits.empty() || hits.front().distance + spread > kShortCast)
-    hits = eng::Physics2D::CircleCastNear(o, r, n, kNoLimit, mask, spread, accept);
+  hits = eng::Physics2D::CircleCastNear(o, r, n, kNoLimit, mask, spread, accept);
   if (hits.empty()) {
     // Off in the shipped game; helps when a ball leaves through a gap.
     if (logMisses)

@@ -21,6 +21,7 @@
 #include "game/flow/BonusLevelManager.h"
 #include "game/flow/EventDispatcher.h"
 #include "game/flow/GameModeDispatcher.h"
+#include "game/flow/LevelEndSettlement.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/Reg.h"
 #include "game/flow/ScoreController.h"
@@ -65,6 +66,7 @@ class GameDialogFixture : public MetaDataFolder {
     LevelManager::currentLevelData->levelType = LevelType::Main;
     BonusLevelManager::Instance().finishBonusLevel.clear();
     GameModeDispatcher::Instance().gameMode = GameMode::Main;
+    LevelEndSettlement::NewGame();  // each test plays a game of its own
     ScoreController& s = ScoreController::Instance();
     s.Coins = 0;
     s.totalScore = 0;
