@@ -14,6 +14,20 @@ namespace {
 // never drops a shape the exact test would hit.
 constexpr float kBoxSlack = 1e-4f;
 bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+// Whether o + d t meets the box for some t in [0, maxT] (slab test; the box's edges count).
+bool RayEntersBox(WorldShape::V2 o, WorldShape::V2 d, double maxT, const CastGrid::Box& b) {
+  double t0 = 0, t1 = maxT;
+  auto slab = [&](double o, double d, double lo, double hi) {
+    if (d == 0) return o >= lo && o <= hi;
+    double a = (lo - o) / d, c = (hi - o) / d;
+    if (a > c) std::swap(a, c);
+    t0 = std::max(t0, a);
+    t1 = std::min(t1, c);
+    return t0 <= t1;
+  };
+  return slab(o.x, d.x, b.loX, b.hiX) && slab(o.y, d.y, b.loY, b.hiY);
+}
 }  // namespace
 
 struct CastCollector {
@@ -228,18 +242,22 @@ void CollisionWorld::Cast(Vec2 origin, float radius, Vec2 direction, float dista
     constexpr double kSlack = 1e-3;
     const double everything = std::numeric_limits<double>::infinity();
     const uint32_t stamp = grid_.NextStamp();
+    auto limit = [&] {
+      if (!std::isfinite(cc.bestT)) return everything;
+      if (nearestOnly) return cc.bestT + kSlack;
+      return spread >= 0 ? cc.bestT + spread + kSlack : everything;
+    };
     grid_.Walk(
         cc.o.x, cc.o.y, cc.d.x, cc.d.y, cc.maxT,
         [&](Collider2D* c) {
           if (c->castStamp_ == stamp) return;
           c->castStamp_ = stamp;
+          // A hit puts the centre inside the fat box: a line that misses the box, or enters it only
+          // past what is still needed, cannot hit the shape.
+          if (!RayEntersBox(cc.o, cc.d, std::min(cc.maxT, limit()), c->gridBox_)) return;
           cc.Test(c);
         },
-        [&] {
-          if (!std::isfinite(cc.bestT)) return everything;
-          if (nearestOnly) return cc.bestT + kSlack;
-          return spread >= 0 ? cc.bestT + spread + kSlack : everything;
-        });
+        limit);
   } else {
     b2RayCastInput in;
     in.p1.Set(origin.x, origin.y);

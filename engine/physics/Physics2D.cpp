@@ -26,6 +26,11 @@ std::vector<RaycastHit2D> Physics2D::CircleCastNear(Vec2 origin, float radius, V
   return out;
 }
 
+void Physics2D::CircleCastNear(Vec2 origin, float radius, Vec2 direction, float distance, int layerMask, float spread,
+                               const CollisionWorld::HitFilter& accept, std::vector<RaycastHit2D>& out) {
+  World().CircleCastNear(origin, radius, direction, distance, layerMask, spread, accept, out);
+}
+
 std::optional<RaycastHit2D> Physics2D::CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
                                                   int layerMask) {
   return World().CircleCast(origin, radius, direction, distance, layerMask);

@@ -43,6 +43,9 @@ class Physics2D {
   static std::vector<RaycastHit2D> CircleCastNear(Vec2 origin, float radius, Vec2 direction, float distance,
                                                   int layerMask, float spread,
                                                   const CollisionWorld::HitFilter& accept);
+  // The same into out (cleared first), for callers that cast often and keep one vector.
+  static void CircleCastNear(Vec2 origin, float radius, Vec2 direction, float distance, int layerMask, float spread,
+                             const CollisionWorld::HitFilter& accept, std::vector<RaycastHit2D>& out);
   // The nearest of those.
   static std::optional<RaycastHit2D> CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
                                                 int layerMask = kAllLayers);

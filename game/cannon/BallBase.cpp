@@ -23,10 +23,17 @@ float UpRotationFor(Vec2 dir) { return std::atan2(-dir.x, dir.y) * eng::kRad2Deg
 
 std::vector<eng::RaycastHit2D> BallBase::TryHitTarget(Vec2 origin, float r, Vec2 dir, int mask, const std::string& name,
                                                      const std::vector<eng::GameObject*>& ignore) {
+  std::vector<eng::RaycastHit2D> hits;
+  TryHitTarget(origin, r, dir, mask, name, ignore, hits);
+  return hits;
+}
+
+void BallBase::TryHitTarget(Vec2 origin, float r, Vec2 dir, int mask, const std::string& name,
+                            const std::vector<eng::GameObject*>& ignore, std::vector<eng::RaycastHit2D>& hits) {
   Vec2 n = dir.Normalized();
   Vec2 o = origin + n * (r / 2);
-  std::vector<eng::RaycastHit2D> hits;
-  if (n.SqrLength() == 0) return hits;
+  hits.clear();
+  if (n.SqrLength() == 0) return;
   // Only the nearest contact and those within reach of it matter (the targets touched together lie
   // within one radius of the nearest point, so within three radii along the cast): farther hits are
   // never tested. Their absence changes neither the nearest hit nor the order of the near ones.
@@ -34,18 +41,17 @@ std::vector<eng::RaycastHit2D> BallBase::TryHitTarget(Vec2 origin, float r, Vec2
     return !c.isTrigger() && std::find(ignore.begin(), ignore.end(), c.gameObject()) == ignore.end();
   };
   const float spread = 4 * r;
-  hits = eng::Physics2D::CircleCastNear(o, r, n, kNoLimit, mask, spread, accept);
+  eng::Physics2D::CircleCastNear(o, r, n, kNoLimit, mask, spread, accept, hits);
   if (hits.empty()) {
     // Off in the shipped game; helps when a ball leaves through a gap.
     if (logMisses)
       std::fprintf(stderr, "\u7403%s\u672a\u6253\u5230\u4efb\u4f55\u7269\u4f53: pos: (%.5f, %.5f) dir: (%.5f, %.5f)\n", name.c_str(),
                    o.x, o.y, dir.x, dir.y);
-    return hits;
+    return;
   }
   CollectionHelper::mOrderBy(hits, [&](const eng::RaycastHit2D& h) {
     return (h.point + h.normal.Normalized() * r - o).SqrLength();
   });
-  return hits;
 }
 
 Vec2 BallBase::GetTargetByHit(Vec2 position, const eng::RaycastHit2D& hit, float r) {
@@ -178,8 +184,11 @@ void BallBase::Push(Vec2 dir) {
   if (board && dir.y > 0 && std::find(ignoreObjects.begin(), ignoreObjects.end(), board) == ignoreObjects.end())
     ignoreObjects.push_back(board);
   float r = ColliderRadius();
-  auto hits = TryHitTarget(lastPosition, r, dir, LayerMaskTool::BallTarget, gameObject()->name(), ignoreObjects);
+  // The buffer is taken while in use, so a call made from inside this one cannot clobber it.
+  std::vector<eng::RaycastHit2D> hits = std::move(hits_);
+  TryHitTarget(lastPosition, r, dir, LayerMaskTool::BallTarget, gameObject()->name(), ignoreObjects, hits);
   if (hits.empty()) {
+    hits_ = std::move(hits);
     if (auto* c = Character::Instance()) c->StopBall(this, false);
     else Stop();
     return;
@@ -199,6 +208,7 @@ void BallBase::Push(Vec2 dir) {
   }
   ChangeCurrentDirection(*target - lastPosition, true);
   nextDir = Vec2::Reflect(currentDir, first.normal.Normalized()).Normalized();
+  hits_ = std::move(hits);
 }
 
 void BallBase::ChangeCurrentDirection(Vec2 v, bool planning) {
@@ -251,8 +261,9 @@ void BallBase::FixedUpdate() {
 }
 
 void BallBase::RecordCollision(eng::GameObject* obj) {
-  while (static_cast<int>(collisionObjectList.size()) >= checkInLoopColliderCount && !collisionObjectList.empty())
-    collisionObjectList.pop_front();
+  const size_t keep = static_cast<size_t>(std::max(checkInLoopColliderCount, 1));
+  if (collisionObjectList.size() >= keep)
+    collisionObjectList.erase(collisionObjectList.begin(), collisionObjectList.end() - (keep - 1));
   collisionObjectList.push_back(obj);
 }
 
@@ -272,13 +283,18 @@ void BallBase::HitObj() {
       if (allDying) {
         passThrough = true;
       } else {
-        std::vector<IInjured*> live;
+        // The buffers are taken while in use: an attack may set off another contact of this ball.
+        std::vector<IInjured*> live = std::move(liveTargets_);
+        live.clear();
         for (auto& t : targetObjects)
           if (t.obj) live.push_back(t.injured);
-        auto results = AttackToTargets(live);
+        std::vector<std::optional<InjureResult>> results = std::move(attackResults_);
+        AttackToTargets(live, results);
         bool allContinue = !results.empty() && std::all_of(results.begin(), results.end(), [](const auto& r) {
           return r.has_value() && r->continueMove;
         });
+        liveTargets_ = std::move(live);
+        attackResults_ = std::move(results);
         if (allContinue) passThrough = true;
         else bounce = true;
       }
@@ -300,11 +316,9 @@ void BallBase::HitObj() {
   }
 }
 
-std::vector<std::optional<InjureResult>> BallBase::AttackToTargets(const std::vector<IInjured*>& targets) {
-  std::vector<std::optional<InjureResult>> out;
-  out.reserve(targets.size());
-  for (IInjured* t : targets) out.push_back(AttackToTarget(t));
-  return out;
+void BallBase::AttackToTargets(const std::vector<IInjured*>& targets, std::vector<std::optional<InjureResult>>& results) {
+  results.clear();
+  for (IInjured* t : targets) results.push_back(AttackToTarget(t));
 }
 
 std::optional<InjureResult> BallBase::AttackToTarget(IInjured* t) {

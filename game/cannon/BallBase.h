@@ -1,5 +1,4 @@
 #pragma once
-#include <list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,7 +39,8 @@ class BallBase : public eng::Component {
   virtual ~BallBase() = default;
 
   // Species hooks.
-  virtual std::vector<std::optional<InjureResult>> AttackToTargets(const std::vector<IInjured*>& targets);
+  // One result per target, in order, into results (cleared first).
+  virtual void AttackToTargets(const std::vector<IInjured*>& targets, std::vector<std::optional<InjureResult>>& results);
   virtual std::optional<InjureResult> AttackToTarget(IInjured* target);
   virtual void SetBrickColor(BrickColor c);
 
@@ -73,12 +73,15 @@ class BallBase : public eng::Component {
   void SetCalMoveSpeed(float v) { cal_moveSpeed = v; ResetCurrentDir(); }
   float ColliderRadius();
   bool HasRecyclingCallback() const { return static_cast<bool>(onRecycling); }
-  const std::list<eng::Weak<eng::GameObject>>& CollisionObjects() const { return collisionObjectList; }
+  // The last objects hit, oldest first (at most checkInLoopColliderCount).
+  const std::vector<eng::Weak<eng::GameObject>>& CollisionObjects() const { return collisionObjectList; }
 
   // The cast shared with the aiming line: every hit along dir, nearest contact first.
   static std::vector<eng::RaycastHit2D> TryHitTarget(eng::Vec2 origin, float r, eng::Vec2 dir, int layerMask,
                                                     const std::string& name,
                                                     const std::vector<eng::GameObject*>& ignoreObjects);
+  static void TryHitTarget(eng::Vec2 origin, float r, eng::Vec2 dir, int layerMask, const std::string& name,
+                           const std::vector<eng::GameObject*>& ignoreObjects, std::vector<eng::RaycastHit2D>& hits);
   // Where the ball's centre stops for that contact.
   static eng::Vec2 GetTargetByHit(eng::Vec2 position, const eng::RaycastHit2D& hit, float r);
   // The object of a hit and the hit interface found on it or its parent.
@@ -103,7 +106,7 @@ class BallBase : public eng::Component {
   std::optional<eng::Vec2> target;
   eng::Weak<eng::GameObject> targetObj;
   eng::RaycastHit2D targetHit;
-  std::list<eng::Weak<eng::GameObject>> collisionObjectList;
+  std::vector<eng::Weak<eng::GameObject>> collisionObjectList;
   BrickColor brickColor = BrickColor::None;
   eng::Vec2 currentDir{};
   eng::Vec2 nextDir{};
@@ -119,6 +122,10 @@ class BallBase : public eng::Component {
     eng::Weak<eng::GameObject> obj;
   };
   std::vector<TargetRef> targetObjects;
+  // Kept from one contact to the next so a bounce allocates nothing.
+  std::vector<eng::RaycastHit2D> hits_;
+  std::vector<IInjured*> liveTargets_;
+  std::vector<std::optional<InjureResult>> attackResults_;
 
  private:
   // The enabled balls hear pause and resume through one shared listener: a listener each made every
