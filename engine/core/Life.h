@@ -6,6 +6,8 @@ namespace eng {
 // Shared flag that outlives an engine object, so weak handles can tell whether it still exists.
 struct LifeFlag {
   bool alive = true;
+  // The object pool holding the object while it waits there (set and cleared by the pool).
+  const void* pool = nullptr;
 };
 using LifeToken = std::shared_ptr<LifeFlag>;
 

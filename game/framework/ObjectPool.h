@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -39,12 +38,11 @@ class ObjectPool {
   // is activated and, given a parent, moved under it keeping its local position, rotation and scale.
   static T* PopObject(const std::string& objectName, eng::Transform* parent = nullptr) {
     T* item = nullptr;
-    if (auto it = Stacks().find(objectName); it != Stacks().end()) {
-      Stack& st = it->second;
-      while (!item && !st.items.empty()) {
-        eng::Weak<T> w = st.items.back();
-        st.items.pop_back();
-        st.members.erase(w.token().get());
+    if (Stack* st = Find(objectName)) {
+      while (!item && !st->items.empty()) {
+        eng::Weak<T> w = std::move(st->items.back());
+        st->items.pop_back();
+        if (w.token()) w.token()->pool = nullptr;
         if (T* t = w.get(); t && !t->destroyed() && !t->gameObject()->destroyed()) item = t;
       }
     }
@@ -63,33 +61,67 @@ class ObjectPool {
   // already waiting in this pool, or destroyed, is ignored: pooling it twice would hand it out twice.
   static void PushObject(const std::string& type, T* item) {
     if (!item || item->destroyed() || item->gameObject()->destroyed()) return;
-    Stack& st = Stacks()[type];
-    const eng::LifeFlag* key = item->lifeToken().get();
-    if (st.members.count(key)) return;
+    eng::LifeFlag* key = item->lifeToken().get();
+    if (key->pool) return;  // waiting in a pool already
+    Stack& st = Obtain(type);
     item->gameObject()->SetActive(false);
     st.items.push_back(eng::Weak<T>(item));
-    st.members.insert(key);
+    key->pool = &st;
   }
 
   // Number of objects waiting in the pool (destroyed ones included until a pop drops them).
   static size_t PooledCount(const std::string& name) {
-    auto it = Stacks().find(name);
-    return it == Stacks().end() ? 0 : it->second.items.size();
+    const Stack* st = Find(name);
+    return st ? st->items.size() : 0;
   }
 
   // Forgets every pool (pooled objects stay in the scene, inactive); thorough also forgets templates.
   static void Clear(bool isThorough = false) {
+    for (auto& [name, st] : Stacks()) Release(st);
     Stacks().clear();
+    LastUsed() = {};
     if (isThorough) Prefabs().clear();
   }
   // Forgets one pool; its template stays registered.
-  static void ClearByName(const std::string& poolName, bool isThorough = false) { Stacks().erase(poolName); }
+  static void ClearByName(const std::string& poolName, bool isThorough = false) {
+    if (Stack* st = Find(poolName)) Release(*st);
+    Stacks().erase(poolName);
+    LastUsed() = {};
+  }
 
  private:
+  // The objects of one pool; each one's life flag points at the pool while it waits.
   struct Stack {
     std::vector<eng::Weak<T>> items;
-    std::unordered_set<const eng::LifeFlag*> members;  // live tokens are unique per component
   };
+  // The pool used last: a ball landing every step should not hash its pool's name every time.
+  struct Recent {
+    std::string name;
+    Stack* stack = nullptr;
+  };
+  static Recent& LastUsed() {
+    static Recent recent;
+    return recent;
+  }
+  static Stack* Find(const std::string& name) {
+    Recent& r = LastUsed();
+    if (r.stack && r.name == name) return r.stack;
+    auto it = Stacks().find(name);
+    if (it == Stacks().end()) return nullptr;
+    r = {name, &it->second};
+    return r.stack;
+  }
+  static Stack& Obtain(const std::string& name) {
+    if (Stack* st = Find(name)) return *st;
+    Stack& st = Stacks()[name];
+    LastUsed() = {name, &st};
+    return st;
+  }
+  static void Release(Stack& st) {
+    for (auto& w : st.items)
+      if (w.token() && w.token()->pool == &st) w.token()->pool = nullptr;
+    st.items.clear();
+  }
 
   static T* Instantiate(const std::string& objectName) {
     auto it = Prefabs().find(objectName);
