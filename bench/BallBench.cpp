@@ -115,6 +115,10 @@ struct FixedStepTimer {
   }
 };
 
+// Marks the end of the warm-up, for instruction counts of the timed steps alone:
+//   valgrind --tool=callgrind --zero-before=MeasuredStepsBegin --toggle-collect='eng::Scene::FixedUpdate()' ...
+extern "C" [[gnu::noinline]] void MeasuredStepsBegin() { asm volatile(""); }
+
 // N balls in flight on a board that never breaks; the time of one fixed step of all of them,
 // arrivals and their casts included (the re-launch of balls that came home is not timed).
 void BallSteps(benchmark::State& state, const char* level) {
@@ -132,6 +136,7 @@ void BallSteps(benchmark::State& state, const char* level) {
     game.engine->Frame(kStep);
   }
   const size_t warmLaunches = feeder.launched;
+  MeasuredStepsBegin();
   double total = 0;
   for (auto _ : state) {
     feeder.TopUp();

@@ -85,7 +85,8 @@ float BallBase::ColliderRadius() {
   return colliderRadius;
 }
 
-Vec2 BallBase::GetMoveDirection() const { return rotateToTargetDir ? transform()->up() : currentDir; }
+// With rotateToTargetDir the up axis is currentDir (as of the frame's end).
+Vec2 BallBase::GetMoveDirection() const { return currentDir; }
 
 eng::GameObject* BallBase::BottomBoardObject() const {
   return RecyclingBoard::Instance() ? RecyclingBoard::Instance()->gameObject() : nullptr;
@@ -221,6 +222,12 @@ void BallBase::ChangeCurrentDirection(Vec2 v, bool planning) {
     isAutoCorrectLoop = false;
     currentDir = currentDir.Rotated(GameRandom::Range(0, 2) == 0 ? 15.f : -15.f);
   }
+  if (rotateToTargetDir) upAxisStale_ = true;
+}
+
+void BallBase::LateUpdate() {
+  if (!upAxisStale_) return;
+  upAxisStale_ = false;
   if (rotateToTargetDir) transform()->SetRotation(UpRotationFor(currentDir));
 }
 
@@ -241,8 +248,7 @@ void BallBase::FixedUpdate() {
   float step = eng::Time::fixedDeltaTime() * CalMoveSpeed();
   bool arrive = true;
   if ((*target - pos).SqrLength() > (2 * step) * (2 * step)) {
-    Vec2 moveDir = rotateToTargetDir ? transform()->up() : currentDir;
-    pos += moveDir * step;
+    pos += currentDir * step;
     transform()->SetPosition({pos.x, pos.y, transform()->position().z});
     arrive = Vec2::Dot(*target - pos, currentDir) < 0;  // passed the point
   }

@@ -91,6 +91,7 @@ class BallBase : public eng::Component {
   void OnEnable() override;
   void OnDisable() override;
   void FixedUpdate() override;
+  void LateUpdate() override;
 
   void Push(eng::Vec2 dir);
   void HitObj();
@@ -117,6 +118,9 @@ class BallBase : public eng::Component {
   float currentMoveSpeed = -1;
   float cal_moveSpeed = -1;
   bool isAutoCorrectLoop = false;
+  // The up axis is turned to currentDir once per frame, after the physics steps: only what is shown
+  // needs it, and the ball flies along currentDir itself.
+  bool upAxisStale_ = false;
   struct TargetRef {
     IInjured* injured = nullptr;
     eng::Weak<eng::GameObject> obj;
