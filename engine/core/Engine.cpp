@@ -12,7 +12,12 @@ Engine::Engine() : previous_(current_) {
 
 Engine::~Engine() {
   scene_.reset();  // components may still reach services while they are destroyed
-  services_.clear();
+  // Newest first; one being destroyed may still look the others up.
+  while (!services_.empty()) {
+    std::shared_ptr<void> last = std::move(services_.back().service);
+    services_.pop_back();
+    last.reset();
+  }
   hooks_.clear();
   if (current_ == this) current_ = previous_;
 }

@@ -1,8 +1,8 @@
 #pragma once
 #include <functional>
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -39,13 +39,14 @@ class Engine {
 
   template <class T>
   T* Get() const {
-    auto it = services_.find(std::type_index(typeid(T)));
-    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    const Slot* s = Find(typeid(T));
+    return s ? static_cast<T*>(s->service.get()) : nullptr;
   }
   template <class T>
   T* Set(std::shared_ptr<T> service) {
     T* raw = service.get();
-    services_[std::type_index(typeid(T))] = std::move(service);
+    if (Slot* s = Find(typeid(T))) s->service = std::move(service);
+    else services_.push_back({&typeid(T), std::move(service)});
     return raw;
   }
   template <class T, class... Args>
@@ -73,7 +74,21 @@ class Engine {
   Engine* previous_ = nullptr;
   std::unique_ptr<Scene> scene_;
   std::vector<HookEntry> hooks_;
-  std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+  // A handful of services, asked for on every cast: a short list compared by type identity beats
+  // hashing the type's name.
+  struct Slot {
+    const std::type_info* type;
+    std::shared_ptr<void> service;
+  };
+  const Slot* Find(const std::type_info& t) const {
+    for (const Slot& s : services_)
+      if (s.type == &t) return &s;
+    for (const Slot& s : services_)
+      if (*s.type == t) return &s;
+    return nullptr;
+  }
+  Slot* Find(const std::type_info& t) { return const_cast<Slot*>(std::as_const(*this).Find(t)); }
+  std::vector<Slot> services_;
   double accumulator_ = 0;
   int nextHookId_ = 1;
 };

@@ -217,7 +217,9 @@ void CollisionWorld::Cast(Vec2 origin, float radius, Vec2 direction, float dista
     return;
   radius = std::max(radius, 0.f);
   distance = std::max(distance, 0.f);
-  double len = std::hypot(static_cast<double>(direction.x), static_cast<double>(direction.y));
+  // Squares of floats are exact in double and cannot overflow: no need for hypot's care (or cost).
+  const double dx = direction.x, dy = direction.y;
+  double len = std::sqrt(dx * dx + dy * dy);
   if (!(len > 0)) return;
   if (radius > margin_) ReserveCastRadius(radius);
   SyncIfAuto();
