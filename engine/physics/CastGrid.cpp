@@ -35,7 +35,7 @@ bool CastGrid::CellRange(const Box& b, int& x0, int& y0, int& x1, int& y1, bool&
   y0 = std::clamp(static_cast<int>(std::floor((b.loY - pad - y0_) / cell_)), 0, rows_ - 1);
   x1 = std::clamp(static_cast<int>(std::floor((b.hiX + pad - x0_) / cell_)), 0, cols_ - 1);
   y1 = std::clamp(static_cast<int>(std::floor((b.hiY + pad - y0_) / cell_)), 0, rows_ - 1);
-  return static_cast<long>(x1 - x0 + 1) * (y1 - y0 + 1) <= kMaxCellsEach;
+  return static_cast<long>(x1 - x0 + 1) * (y1 - y0 + 1) <= MaxCellsEach();
 }
 
 void CastGrid::Place(Collider2D* c) {

@@ -14,12 +14,12 @@ class Collider2D;
 // The casts' broad phase: a uniform grid of cells over the colliders' fat boxes, walked along the
 // cast's line in the order the line crosses the cells. A cast stops as soon as the cells left start
 // beyond the distance it still needs, so a ball's cast on a full board tests only the few bricks
-// around its path, nearest first. A collider too large for the grid (more than kMaxCellsEach cells)
-// or outside its range is an outsider, tested by every cast; too many outsiders in the range's way
-// make the next cast rebuild the grid over everything.
+// around its path, nearest first. A collider too large for the grid (more cells than MaxCellsEach(),
+// which lets a wall along the whole board in) or outside its range is an outsider, which every cast
+// tests; one outside the range makes the next cast rebuild the grid over everything.
 class CastGrid {
  public:
-  static constexpr int kMaxCellsEach = 64;
+  static constexpr int kMaxCellsEach = 64;  // at the least; see MaxCellsEach()
   static constexpr int kMaxCellsPerAxis = 256;
   // Cells are never smaller than this (world units): a brick of the game spans two or three.
   static constexpr double kMinCell = 0.25;
@@ -42,6 +42,8 @@ class CastGrid {
   void Clear();
 
   const std::vector<Collider2D*>& outsiders() const { return outsiders_; }
+  // A collider in more cells than this is an outsider: four full rows or columns of the grid.
+  int MaxCellsEach() const { return std::max(kMaxCellsEach, 4 * std::max(cols_, rows_)); }
 
   // Calls visit(c) once for each collider registered in a cell the ray o + d t, t in [0, maxT],
   // crosses (d unit), in the order the cells are crossed, while the cell's entry lies at or below

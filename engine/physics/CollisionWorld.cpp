@@ -238,7 +238,6 @@ void CollisionWorld::Cast(Vec2 origin, float radius, Vec2 direction, float dista
     tree_.Query(&cc, box);
   } else if (useCastGrid) {
     grid_.Prepare();
-    for (Collider2D* c : grid_.outsiders()) cc.Test(c);
     // Cells whose entry lies past what the cast still needs are not walked (a little slack for the
     // rounding of distances near a cell's edge).
     constexpr double kSlack = 1e-3;
@@ -260,6 +259,10 @@ void CollisionWorld::Cast(Vec2 origin, float radius, Vec2 direction, float dista
           cc.Test(c);
         },
         limit);
+    // Outsiders last, when the limit is already down to what the cells gave (the order of the tests
+    // changes nothing in the answer).
+    for (Collider2D* c : grid_.outsiders())
+      if (RayEntersBox(cc.o, cc.d, std::min(cc.maxT, limit()), c->gridBox_)) cc.Test(c);
   } else {
     b2RayCastInput in;
     in.p1.Set(origin.x, origin.y);
