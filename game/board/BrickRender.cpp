@@ -55,8 +55,7 @@ void BrickRender::Remove(eng::GameObject* obj) {
 void BrickRender::Flash() {
   double now = eng::Time::time();
   flashUntil = now + kFlashTime;
-  shakeUntil = now + kNumberShakeTime;
-  ApplyColours();
+  shakeUntil = now + kNumberShakeTime;  // the colours follow in LateUpdate, before anything is drawn
 }
 
 bool BrickRender::IsFlashing() const { return eng::Time::time() < flashUntil; }

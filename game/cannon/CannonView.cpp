@@ -52,6 +52,6 @@ void CannonView::Draw(eng::Renderer& renderer) {
     balls.Circle(at + Vec2{-r * 0.3f, r * 0.35f}, r * 0.35f, BallPalette::Highlight(c));
   }
 
-  eng::TextRenderer::DrawString(renderer, sortingLayer, sortingOrder + 4, body, {0, -0.42f}, character->ballCountText,
+  eng::TextRenderer::DrawString(renderer, sortingLayer, sortingOrder + 4, body, {0, -0.42f}, character->BallCountText(),
                                 0.2f, true, false, eng::TextAlign::Center, Palette::TextDim);
 }

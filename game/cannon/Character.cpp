@@ -56,7 +56,15 @@ void Character::SetX(float x) {
   transform()->SetPosition({x, p.y, p.z});
 }
 
-void Character::RefreshCountText(int shown) { ballCountText = "X " + std::to_string(std::max(0, shown)); }
+void Character::RefreshCountText(int shown) { shownBallCount_ = std::max(0, shown); }
+
+const std::string& Character::BallCountText() const {
+  if (formattedBallCount_ != shownBallCount_) {
+    formattedBallCount_ = shownBallCount_;
+    ballCountText_ = "X " + std::to_string(shownBallCount_);
+  }
+  return ballCountText_;
+}
 
 // ---- game set-up ----
 

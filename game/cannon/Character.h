@@ -69,7 +69,8 @@ class Character : public eng::Component {
   int ballCount = 0;
   int maxLife = 0, currentLife = 0;
   LevelDataPtr levelData;
-  std::string ballCountText = "X 0";
+  // The "X 12" under the cannon: the balls not yet fired or already home.
+  const std::string& BallCountText() const;
   std::vector<LineSegment> lines;
   std::vector<LineDot> points;
   std::vector<PreviewBall> previews{2};
@@ -140,6 +141,10 @@ class Character : public eng::Component {
   void RandomDelayRecycleBall();
   void RefreshBall();
   void RefreshCountText(int shown);
+  // Formatted when read: a large volley lands a ball every physics step.
+  int shownBallCount_ = 0;
+  mutable int formattedBallCount_ = -1;
+  mutable std::string ballCountText_;
   void SetX(float x);
   bool GameRunning() const;
   static bool BoardMoving();

@@ -38,8 +38,9 @@ TEST_F(BrickLookTest, NewBricksFadeInAndHitsFlashWhite) {
   Settle(0.3f);
   EXPECT_FLOAT_EQ(b->bodyShape->color.a, 1.0f);
   b->Injured({1, nullptr});
+  engine.RunFrames(1);                      // the flash shows from the frame of the hit
   EXPECT_GT(b->bodyShape->color.b, 0.8f);  // nearly white
-  engine.RunFrames(5);                      // 83 ms
+  engine.RunFrames(4);                      // 83 ms in all
   EXPECT_EQ(b->bodyShape->color, Palette::Wood);
 }
 

@@ -48,7 +48,7 @@ TEST_F(CannonTest, OneTurnEndPerVolleyCarryingWaitTurn) {
     EXPECT_EQ(log->firstDown, volley);
     EXPECT_EQ(log->hitBall, volley);
     EXPECT_TRUE(cannon()->work_Ball.empty());
-    EXPECT_EQ(cannon()->ballCountText, "X 5");
+    EXPECT_EQ(cannon()->BallCountText(), "X 5");
   }
   engine.RunFrames(120);
   EXPECT_EQ(log->fallDown.size(), 2u);
@@ -66,7 +66,7 @@ TEST_F(CannonTest, ThirtyBallsSpanTheirIntervalsAndTheBarrelWaitsForTheLast) {
   for (int f = 0; f < 600 && barrelMoved < 0; ++f) {
     engine.Frame(1 / 60.f);
     // Count launches by the stock shown on the cannon: it drops once per ball fired.
-    int shown = std::stoi(cannon()->ballCountText.substr(2));
+    int shown = std::stoi(cannon()->BallCountText().substr(2));
     if (cannon()->State() == ECharacterState::Hit || (last < 0 && cannon()->State() == ECharacterState::WaitTurn)) {
       if (30 - shown > fired) {
         fired = 30 - shown;
@@ -161,7 +161,7 @@ TEST_F(CannonTest, BallNumZeroFiresOneBall) {
   level->ballNum = 0;
   cannon()->StartNewGame(level);
   EXPECT_EQ(cannon()->ballCount, 1);
-  EXPECT_EQ(cannon()->ballCountText, "X 1");
+  EXPECT_EQ(cannon()->BallCountText(), "X 1");
 }
 
 TEST_F(CannonTest, PointerOnTheCannonGivesNoDirectionAndNoShot) {
