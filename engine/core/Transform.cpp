@@ -62,19 +62,14 @@ Affine2 Transform::localToWorld() const {
   return m;
 }
 
-Vec3 Transform::position() const {
-  if (!parent_) return localPosition_;
+Vec3 Transform::WorldPosition() const {
   Vec2 w = parent_->localToWorld().Apply(localPosition_.xy());
   float z = localPosition_.z;
   for (const Transform* p = parent_; p; p = p->parent_) z += p->localPosition_.z;
   return {w.x, w.y, z};
 }
 
-void Transform::SetPosition(Vec3 p) {
-  if (!parent_) {
-    SetLocalPosition(p);
-    return;
-  }
+void Transform::SetWorldPosition(Vec3 p) {
   Vec2 l = parent_->worldToLocal().Apply(p.xy());
   float z = p.z;
   for (const Transform* q = parent_; q; q = q->parent_) z -= q->localPosition_.z;

@@ -44,8 +44,12 @@ class Transform {
   }
   void SetLocalScale(float s) { SetLocalScale(Vec3{s, s, s}); }
 
-  Vec3 position() const;
-  void SetPosition(Vec3 p);
+  // World position; a root's is its local one (the common case of a flying ball, kept inline).
+  Vec3 position() const { return parent_ ? WorldPosition() : localPosition_; }
+  void SetPosition(Vec3 p) {
+    if (parent_) SetWorldPosition(p);
+    else SetLocalPosition(p);
+  }
   float rotation() const;  // world rotation about z, degrees
   void SetRotation(float deg);
   Vec3 lossyScale() const;
@@ -83,6 +87,8 @@ class Transform {
   friend class GameObject;
   friend class Scene;
   void DetachFromParent();
+  Vec3 WorldPosition() const;  // of a child
+  void SetWorldPosition(Vec3 p);
   void Changed() {
     if (watched_) ++watchedChanges_;
   }

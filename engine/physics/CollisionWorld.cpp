@@ -15,19 +15,26 @@ namespace {
 constexpr float kBoxSlack = 1e-4f;
 bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
-// Whether o + d t meets the box for some t in [0, maxT] (slab test; the box's edges count).
-bool RayEntersBox(WorldShape::V2 o, WorldShape::V2 d, double maxT, const CastGrid::Box& b) {
-  double t0 = 0, t1 = maxT;
-  auto slab = [&](double o, double d, double lo, double hi) {
-    if (d == 0) return o >= lo && o <= hi;
-    double a = (lo - o) / d, c = (hi - o) / d;
-    if (a > c) std::swap(a, c);
-    t0 = std::max(t0, a);
-    t1 = std::min(t1, c);
-    return t0 <= t1;
-  };
-  return slab(o.x, d.x, b.loX, b.hiX) && slab(o.y, d.y, b.loY, b.hiY);
-}
+// A cast's line with its reciprocal direction, for box tests.
+struct CastLine {
+  WorldShape::V2 o, d, inv;
+  CastLine(WorldShape::V2 origin, WorldShape::V2 dir)
+      : o(origin), d(dir), inv{dir.x != 0 ? 1 / dir.x : 0, dir.y != 0 ? 1 / dir.y : 0} {}
+  // Whether o + d t meets the box for some t in [0, maxT] (slab test; the box's edges count). Only
+  // a filter ahead of the exact test: fat boxes have room to spare for its rounding.
+  bool Enters(const CastGrid::Box& b, double maxT) const {
+    double t0 = 0, t1 = maxT;
+    auto slab = [&](double o, double d, double inv, double lo, double hi) {
+      if (d == 0) return o >= lo && o <= hi;
+      double a = (lo - o) * inv, c = (hi - o) * inv;
+      if (a > c) std::swap(a, c);
+      t0 = std::max(t0, a);
+      t1 = std::min(t1, c);
+      return t0 <= t1;
+    };
+    return slab(o.x, d.x, inv.x, b.loX, b.hiX) && slab(o.y, d.y, inv.y, b.loY, b.hiY);
+  }
+};
 }  // namespace
 
 struct CastCollector {
@@ -243,6 +250,7 @@ void CollisionWorld::Cast(Vec2 origin, float radius, Vec2 direction, float dista
     constexpr double kSlack = 1e-3;
     const double everything = std::numeric_limits<double>::infinity();
     const uint32_t stamp = grid_.NextStamp();
+    const CastLine line(cc.o, cc.d);
     auto limit = [&] {
       if (!std::isfinite(cc.bestT)) return everything;
       if (nearestOnly) return cc.bestT + kSlack;
@@ -255,14 +263,14 @@ void CollisionWorld::Cast(Vec2 origin, float radius, Vec2 direction, float dista
           c->castStamp_ = stamp;
           // A hit puts the centre inside the fat box: a line that misses the box, or enters it only
           // past what is still needed, cannot hit the shape.
-          if (!RayEntersBox(cc.o, cc.d, std::min(cc.maxT, limit()), c->gridBox_)) return;
+          if (!line.Enters(c->gridBox_, std::min(cc.maxT, limit()))) return;
           cc.Test(c);
         },
         limit);
     // Outsiders last, when the limit is already down to what the cells gave (the order of the tests
     // changes nothing in the answer).
     for (Collider2D* c : grid_.outsiders())
-      if (RayEntersBox(cc.o, cc.d, std::min(cc.maxT, limit()), c->gridBox_)) cc.Test(c);
+      if (line.Enters(c->gridBox_, std::min(cc.maxT, limit()))) cc.Test(c);
   } else {
     b2RayCastInput in;
     in.p1.Set(origin.x, origin.y);

@@ -237,23 +237,27 @@ void BallBase::ResetCurrentDir() {
 
 void BallBase::FixedUpdate() {
   if (pause || !target) return;
-  eng::GameObject* board = BottomBoardObject();
-  Vec2 pos = transform()->position();
-  if (onRecycling && board && pos.y <= board->transform()->position().y) {
-    auto cb = std::move(onRecycling);
-    onRecycling = nullptr;
-    cb(this);
-    return;
+  eng::Transform* t = transform();
+  const eng::Vec3 at = t->position();
+  Vec2 pos = at.xy();
+  if (onRecycling) {
+    eng::GameObject* board = BottomBoardObject();
+    if (board && pos.y <= board->transform()->position().y) {
+      auto cb = std::move(onRecycling);
+      onRecycling = nullptr;
+      cb(this);
+      return;
+    }
   }
   float step = eng::Time::fixedDeltaTime() * CalMoveSpeed();
   bool arrive = true;
   if ((*target - pos).SqrLength() > (2 * step) * (2 * step)) {
     pos += currentDir * step;
-    transform()->SetPosition({pos.x, pos.y, transform()->position().z});
+    t->SetPosition({pos.x, pos.y, at.z});
     arrive = Vec2::Dot(*target - pos, currentDir) < 0;  // passed the point
   }
   if (arrive) {
-    transform()->SetPosition({target->x, target->y, transform()->position().z});
+    t->SetPosition({target->x, target->y, t->position().z});
     if (onRecycling) {
       auto cb = std::move(onRecycling);
       onRecycling = nullptr;
