@@ -22,6 +22,8 @@ void WorldShape::Clear() {
   kind_ = Kind::None;
   verts_.clear();
   normals_.clear();
+  edges_.clear();
+  edgeLength2_.clear();
   radius_ = 0;
   min_ = max_ = {};
 }
@@ -65,10 +67,14 @@ void WorldShape::SetPolygon(const std::vector<Vec2>& worldPoints) {
     return;
   }
   normals_.resize(verts_.size());
+  edges_.resize(verts_.size());
+  edgeLength2_.resize(verts_.size());
   min_ = max_ = verts_[0];
   for (size_t i = 0; i < verts_.size(); ++i) {
     V2 e = Sub(verts_[(i + 1) % verts_.size()], verts_[i]);
-    double len = std::sqrt(Dot(e, e));
+    edges_[i] = e;
+    edgeLength2_[i] = Dot(e, e);
+    double len = std::sqrt(edgeLength2_[i]);
     normals_[i] = {e.y / len, -e.x / len};
     min_ = {std::min(min_.x, verts_[i].x), std::min(min_.y, verts_[i].y)};
     max_ = {std::max(max_.x, verts_[i].x), std::max(max_.y, verts_[i].y)};
@@ -115,8 +121,8 @@ bool WorldShape::Nearest(V2 p, double& dist, V2& point, V2& normal) const {
   double best = std::numeric_limits<double>::infinity();
   for (size_t i = 0; i < n; ++i) {
     V2 a = verts_[i];
-    V2 e = Sub(verts_[(i + 1) % n], a);
-    double u = std::clamp(Dot(Sub(p, a), e) / Dot(e, e), 0.0, 1.0);
+    V2 e = edges_[i];
+    double u = std::clamp(Dot(Sub(p, a), e) / edgeLength2_[i], 0.0, 1.0);
     V2 q = Add(a, Mul(e, u));
     V2 pq = Sub(p, q);
     double d2 = Dot(pq, pq);
@@ -203,8 +209,7 @@ bool WorldShape::CastCircle(V2 o, V2 d, double r, double maxDistance, Hit& out) 
     double t = (s - r) / -dn;
     if (t > best) continue;
     V2 p = Add(o, Mul(d, t));
-    V2 e = Sub(verts_[(i + 1) % n], verts_[i]);
-    double u = Dot(Sub(p, verts_[i]), e) / Dot(e, e);
+    double u = Dot(Sub(p, verts_[i]), edges_[i]) / edgeLength2_[i];
     if (u < -kEdgeSlack || u > 1 + kEdgeSlack) continue;
     best = t;
     out.distance = t;

@@ -47,6 +47,8 @@ class WorldShape {
   Kind kind_ = Kind::None;
   std::vector<V2> verts_;    // counter-clockwise
   std::vector<V2> normals_;  // normals_[i] is the outward normal of edge verts_[i] -> verts_[i+1]
+  std::vector<V2> edges_;    // verts_[i+1] - verts_[i]
+  std::vector<double> edgeLength2_;  // squared lengths of edges_
   V2 centre_;
   double radius_ = 0;
   V2 min_, max_;
