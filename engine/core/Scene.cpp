@@ -61,7 +61,8 @@ void Scene::ForEachLive(F&& f) {
   size_t n = components_.size();  // components added during the pass start next time
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (c->started_ && c->isActiveAndEnabled()) f(c);
+    // OnEnable ran and OnDisable did not: active and enabled, read without visiting the object.
+    if (c->started_ && c->enabledCalled_ && !c->pendingDestroy_) f(c);
   }
 }
 
