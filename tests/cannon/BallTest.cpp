@@ -47,6 +47,9 @@ TEST_F(BallTest, StraightAtAWallMirrorsAndTheBoostDecays) {
     prev = b->CalMoveSpeed();
   }
   EXPECT_LT(prev, 10.7f);
+  // By the end of each frame the ball's up axis faces its way back.
+  EXPECT_NEAR(b->transform()->up().x, -1, 1e-4);
+  EXPECT_NEAR(b->transform()->up().y, 0, 1e-4);
 }
 
 TEST_F(BallTest, TwoBricksTouchedTogetherAreBothDamaged) {

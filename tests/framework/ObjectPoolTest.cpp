@@ -75,6 +75,15 @@ TEST_F(ObjectPoolTest, DoublePushDoesNotHandTheObjectOutTwice) {
   EXPECT_EQ(ObjectPool<Pooled>::PooledCount("ball"), 1u);
   ObjectPool<Pooled>::PushObject("ball", nullptr);
   EXPECT_EQ(ObjectPool<Pooled>::PooledCount("ball"), 1u);
+  // Nor into a second pool while it waits in the first; once that pool is cleared it may.
+  ObjectPool<Pooled>::PushObject("other", a);
+  EXPECT_EQ(ObjectPool<Pooled>::PooledCount("other"), 0u);
+  ObjectPool<Pooled>::ClearByName("ball");
+  ObjectPool<Pooled>::PushObject("other", a);
+  EXPECT_EQ(ObjectPool<Pooled>::PooledCount("other"), 1u);
+  ObjectPool<Pooled>::Clear();
+  ObjectPool<Pooled>::PushObject("ball", a);
+  EXPECT_EQ(ObjectPool<Pooled>::PooledCount("ball"), 1u);
 }
 
 TEST_F(ObjectPoolTest, DestroyedPooledObjectsAreSkipped) {
