@@ -240,7 +240,7 @@ void Mutate(Rng& rng, Board& s) {
     GameObject* go = s.objects[i];
     Transform* t = go->transform();
     Collider2D* c = go->GetComponent<Collider2D>();
-    switch (rng.Below(10)) {
+    switch (rng.Below(11)) {
       case 0: t->SetLocalPosition({rng.Uniform(-3, 3), rng.Uniform(-4, 4), 0}); break;
       case 1: t->SetLocalRotation(rng.Uniform(-180, 180)); break;
       case 2: t->SetLocalScale({rng.Uniform(0.3f, 2.5f), rng.Uniform(0.3f, 2.5f), 1}); break;
@@ -264,6 +264,17 @@ void Mutate(Rng& rng, Board& s) {
       case 9:
         if (c) c->SetTrigger(!c->isTrigger());
         break;
+      case 10:  // the collider's own shape: grows or shrinks on one side only
+        if (auto* b = go->GetComponent<BoxCollider2D>()) {
+          const Vec2 size{rng.Uniform(0.05f, 2), b->size().y};
+          b->SetOffset({b->offset().x + (size.x - b->size().x) / 2, b->offset().y});
+          b->SetSize(size);
+        } else if (auto* r = go->GetComponent<CircleCollider2D>()) {
+          r->SetRadius(rng.Uniform(0.03f, 0.8f));
+        } else if (auto* p = go->GetComponent<PolygonCollider2D>()) {
+          p->SetPoints({{0, 0}, {rng.Uniform(0.2f, 2), 0}, {0, rng.Uniform(0.2f, 2)}});
+        }
+        break;
     }
   }
   // The boards themselves move, which moves every collider under them.
@@ -274,9 +285,12 @@ void Mutate(Rng& rng, Board& s) {
   for (int n = rng.Below(6); n > 0; --n) AddRandom(rng, s);
 }
 
-TEST_F(CastGridTest, RandomScenesGiveTheSameHitsWithAndWithoutTheGrid) {
-  for (uint32_t seed : {1u, 7u, 2024u}) {
-    SCOPED_TRACE("seed " + std::to_string(seed));
+// One seed per engine: the grid's range only grows, so each scene starts from an empty world.
+class CastGridRandomTest : public CastGridTest, public ::testing::WithParamInterface<uint32_t> {};
+
+TEST_P(CastGridRandomTest, RandomScenesGiveTheSameHitsWithAndWithoutTheGrid) {
+  {
+    const uint32_t seed = GetParam();
     Rng rng(seed);
     Board s;
     GameObject* board = GameObject::Create("board");
@@ -291,7 +305,7 @@ TEST_F(CastGridTest, RandomScenesGiveTheSameHitsWithAndWithoutTheGrid) {
     GameObject* huge = nullptr;
     for (int round = 0; round < 40; ++round) {
       const std::string where = "seed " + std::to_string(seed) + " round " + std::to_string(round);
-      for (int i = 0; i < 120; ++i) Check(RandomQuery(rng, largestRadius, i == 60 && round % 12 == 10), where);
+      for (int i = 0; i < 250; ++i) Check(RandomQuery(rng, largestRadius, i == 60 && round % 12 == 10), where);
       // Casts that start inside a shape.
       for (int i = 0; i < 10 && !s.objects.empty(); ++i) {
         GameObject* go = s.objects[rng.Below(static_cast<int>(s.objects.size()))];
@@ -304,20 +318,21 @@ TEST_F(CastGridTest, RandomScenesGiveTheSameHitsWithAndWithoutTheGrid) {
       // The hard cases arrive one by one: a collider stepping out of the grid's range, one far
       // away (the grid then spans a huge range), one much larger than the board.
       if (round >= 5) wanderer->transform()->SetLocalPosition({1.5f * static_cast<float>(round - 5), 0.7f, 0});
-      if (round == 12) far = Circle({1e4f, -3e3f}, 0.5f, 2);
-      if (round == 20) far->transform()->SetLocalPosition({1e6f, 1e6f, 0});
-      if (round == 16) huge = Box({0, 0}, {200, 200}, 0, {1, 1}, 3);
-      if (round == 24) huge->transform()->SetLocalRotation(17);
+      // The huge one comes first: once the range is vast, no collider is too large for its cells.
+      if (round == 8) huge = Box({0, 0}, {200, 200}, 0, {1, 1}, 3);
+      if (round == 11) huge->transform()->SetLocalRotation(17);
+      if (round == 14) far = Circle({1e4f, -3e3f}, 0.5f, 2);
+      if (round == 22) far->transform()->SetLocalPosition({1e6f, 1e6f, 0});
       if (round == 30) Destroy(far);
       // Casts while destroyed colliders are still there, then after they are gone.
       for (int i = 0; i < 20; ++i) Check(RandomQuery(rng, largestRadius), where + " before the flush");
       engine.Frame(0);
     }
-    engine.scene().DestroyAll();
-    if (failures >= 8) break;
   }
-  EXPECT_GT(checked, 10000);
+  EXPECT_GT(checked, 4000);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, CastGridRandomTest, ::testing::Values(1u, 7u, 2024u));
 
 // Casts exactly along the grid's cell edges, from outside the grid, with zero and infinite
 // distances. All the boxes lie on halves of a unit and are created before the first cast, so the
@@ -416,6 +431,25 @@ TEST_F(CastGridTest, EmptyAndLoneColliderWorlds) {
   checkAll("one box destroyed, before the flush");
   engine.Frame(0);
   checkAll("one box gone");
+  // Grows to the right from a fixed left edge, into cells it did not cover, then shrinks back.
+  GameObject* bar = Box({-1, 2}, {0.2f, 0.2f});
+  auto* barBox = bar->GetComponent<BoxCollider2D>();
+  for (int step = 0; step < 60; ++step) {
+    const float w = 0.2f + 0.1f * static_cast<float>(step < 30 ? step : 60 - step);
+    barBox->SetOffset({w / 2 - 0.1f, 0});
+    barBox->SetSize({w, 0.2f});
+    for (float x : {-0.95f, -1.f + w * 0.5f, -1.f + w - 0.02f, -1.f + w + 0.02f})
+      for (Kind k : {Kind::All, Kind::Nearest})
+        Check({k, {x, 0}, 0.07f, {0, 1}, 10}, "bar step " + std::to_string(step));
+  }
+  Destroy(bar);
+  engine.Frame(0);
+  GameObject* huge = Box({0, 0}, {200, 200});
+  checkAll("only a collider too large for the cells");
+  Box({0.5f, 0.5f}, {0.5f, 0.5f});
+  checkAll("one beside it");
+  Destroy(huge);
+  engine.Frame(0);
   GameObject* c = Circle({1e6f, 0}, 1);
   checkAll("one far circle");
   c->transform()->SetLocalPosition({0, 0, 0});
