@@ -289,45 +289,43 @@ void Mutate(Rng& rng, Board& s) {
 class CastGridRandomTest : public CastGridTest, public ::testing::WithParamInterface<uint32_t> {};
 
 TEST_P(CastGridRandomTest, RandomScenesGiveTheSameHitsWithAndWithoutTheGrid) {
-  {
-    const uint32_t seed = GetParam();
-    Rng rng(seed);
-    Board s;
-    GameObject* board = GameObject::Create("board");
-    s.parents = {board, GameObject::Create("row", board->transform()), GameObject::Create("loose")};
-    for (int i = 0; i < 60; ++i) AddRandom(rng, s);
-    // Bricks packed edge to edge on whole and half units, as the game lays them out.
-    for (int y = 0; y < 6; ++y)
-      for (int x = 0; x < 6; ++x) s.objects.push_back(Box({-1.5f + 0.5f * x, 1.f + 0.5f * y}, {0.5f, 0.5f}));
-    float largestRadius = 0.2f;
-    GameObject* wanderer = Box({0, 0}, {0.3f, 0.3f}, 0, {1, 1}, 1);
-    GameObject* far = nullptr;
-    GameObject* huge = nullptr;
-    for (int round = 0; round < 40; ++round) {
-      const std::string where = "seed " + std::to_string(seed) + " round " + std::to_string(round);
-      for (int i = 0; i < 250; ++i) Check(RandomQuery(rng, largestRadius, i == 60 && round % 12 == 10), where);
-      // Casts that start inside a shape.
-      for (int i = 0; i < 10 && !s.objects.empty(); ++i) {
-        GameObject* go = s.objects[rng.Below(static_cast<int>(s.objects.size()))];
-        Vec3 p = go->transform()->position();
-        Query q = RandomQuery(rng, largestRadius);
-        q.origin = {p.x + rng.Uniform(-0.05f, 0.05f), p.y + rng.Uniform(-0.05f, 0.05f)};
-        Check(q, where + " inside");
-      }
-      Mutate(rng, s);
-      // The hard cases arrive one by one: a collider stepping out of the grid's range, one far
-      // away (the grid then spans a huge range), one much larger than the board.
-      if (round >= 5) wanderer->transform()->SetLocalPosition({1.5f * static_cast<float>(round - 5), 0.7f, 0});
-      // The huge one comes first: once the range is vast, no collider is too large for its cells.
-      if (round == 8) huge = Box({0, 0}, {200, 200}, 0, {1, 1}, 3);
-      if (round == 11) huge->transform()->SetLocalRotation(17);
-      if (round == 14) far = Circle({1e4f, -3e3f}, 0.5f, 2);
-      if (round == 22) far->transform()->SetLocalPosition({1e6f, 1e6f, 0});
-      if (round == 30) Destroy(far);
-      // Casts while destroyed colliders are still there, then after they are gone.
-      for (int i = 0; i < 20; ++i) Check(RandomQuery(rng, largestRadius), where + " before the flush");
-      engine.Frame(0);
+  const uint32_t seed = GetParam();
+  Rng rng(seed);
+  Board s;
+  GameObject* board = GameObject::Create("board");
+  s.parents = {board, GameObject::Create("row", board->transform()), GameObject::Create("loose")};
+  for (int i = 0; i < 60; ++i) AddRandom(rng, s);
+  // Bricks packed edge to edge on whole and half units, as the game lays them out.
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 6; ++x) s.objects.push_back(Box({-1.5f + 0.5f * x, 1.f + 0.5f * y}, {0.5f, 0.5f}));
+  float largestRadius = 0.2f;
+  GameObject* wanderer = Box({0, 0}, {0.3f, 0.3f}, 0, {1, 1}, 1);
+  GameObject* far = nullptr;
+  GameObject* huge = nullptr;
+  for (int round = 0; round < 40; ++round) {
+    const std::string where = "seed " + std::to_string(seed) + " round " + std::to_string(round);
+    for (int i = 0; i < 250; ++i) Check(RandomQuery(rng, largestRadius, i == 60 && round % 12 == 10), where);
+    // Casts that start inside a shape.
+    for (int i = 0; i < 10 && !s.objects.empty(); ++i) {
+      GameObject* go = s.objects[rng.Below(static_cast<int>(s.objects.size()))];
+      Vec3 p = go->transform()->position();
+      Query q = RandomQuery(rng, largestRadius);
+      q.origin = {p.x + rng.Uniform(-0.05f, 0.05f), p.y + rng.Uniform(-0.05f, 0.05f)};
+      Check(q, where + " inside");
     }
+    Mutate(rng, s);
+    // The hard cases arrive one by one: a collider stepping out of the grid's range, one far
+    // away (the grid then spans a huge range), one much larger than the board.
+    if (round >= 5) wanderer->transform()->SetLocalPosition({1.5f * static_cast<float>(round - 5), 0.7f, 0});
+    // The huge one comes first: once the range is vast, no collider is too large for its cells.
+    if (round == 8) huge = Box({0, 0}, {200, 200}, 0, {1, 1}, 3);
+    if (round == 11) huge->transform()->SetLocalRotation(17);
+    if (round == 14) far = Circle({1e4f, -3e3f}, 0.5f, 2);
+    if (round == 22) far->transform()->SetLocalPosition({1e6f, 1e6f, 0});
+    if (round == 30) Destroy(far);
+    // Casts while destroyed colliders are still there, then after they are gone.
+    for (int i = 0; i < 20; ++i) Check(RandomQuery(rng, largestRadius), where + " before the flush");
+    engine.Frame(0);
   }
   EXPECT_GT(checked, 4000);
 }
