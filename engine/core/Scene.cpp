@@ -106,6 +106,8 @@ void Scene::DestroyNow(GameObject* obj) {
     if (c->awoken_) c->OnDestroy();
     c->pendingDestroy_ = true;
     c->life_->alive = false;
+    // The next component's OnDestroy may look this one up.
+    obj->ForgetLookups();
   }
   obj->ForgetLookups();
   obj->pendingDestroy_ = true;

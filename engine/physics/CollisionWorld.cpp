@@ -55,7 +55,8 @@ struct CastCollector {
     WorldShape::Hit h;
     if (!c->shape_.CastCircle(o, d, radius, maxT, h)) return;
     if (spread >= 0) {
-      if (h.distance > bestT + spread) return;
+      // The exact cut waits for the end, on the distances as reported (see Cast).
+      if (h.distance > bestT + spread + 1e-3) return;
       bestT = std::min(bestT, h.distance);
     }
     if (nearestOnly) {
@@ -278,9 +279,10 @@ void CollisionWorld::Cast(Vec2 origin, float radius, Vec2 direction, float dista
     in.maxFraction = 1.0f;
     tree_.RayCast(&cc, in);
   }
-  // Hits met before a nearer one was found may lie beyond the spread.
+  // Hits met before a nearer one was found may lie beyond the spread. The cut is made on the
+  // reported (float) distances: the nearest hit's own distance may round up past its exact value.
   if (spread >= 0) {
-    const double limit = cc.bestT + spread;
+    const float limit = static_cast<float>(cc.bestT) + static_cast<float>(spread);
     out.erase(std::remove_if(out.begin(), out.end(), [&](const RaycastHit2D& h) { return h.distance > limit; }),
               out.end());
   }
