@@ -257,21 +257,25 @@ void CollisionWorld::Cast(Vec2 origin, float radius, Vec2 direction, float dista
       if (nearestOnly) return cc.bestT + kSlack;
       return spread >= 0 ? cc.bestT + spread + kSlack : everything;
     };
+    // A hit puts the centre within the radius (and the contact slop) of the shape: a line that misses
+    // the shape's bounds grown by that much, or meets them only past what is still needed, cannot hit.
+    const double grow = cc.radius + 1e-4;
+    auto mayHit = [&](const Collider2D* c) {
+      const WorldShape::V2 &lo = c->shape_.lo(), &hi = c->shape_.hi();
+      return line.Enters({lo.x - grow, lo.y - grow, hi.x + grow, hi.y + grow}, std::min(cc.maxT, limit()));
+    };
     grid_.Walk(
         cc.o.x, cc.o.y, cc.d.x, cc.d.y, cc.maxT,
         [&](Collider2D* c) {
           if (c->castStamp_ == stamp) return;
           c->castStamp_ = stamp;
-          // A hit puts the centre inside the fat box: a line that misses the box, or enters it only
-          // past what is still needed, cannot hit the shape.
-          if (!line.Enters(c->gridBox_, std::min(cc.maxT, limit()))) return;
-          cc.Test(c);
+          if (mayHit(c)) cc.Test(c);
         },
         limit);
     // Outsiders last, when the limit is already down to what the cells gave (the order of the tests
     // changes nothing in the answer).
     for (Collider2D* c : grid_.outsiders())
-      if (line.Enters(c->gridBox_, std::min(cc.maxT, limit()))) cc.Test(c);
+      if (mayHit(c)) cc.Test(c);
   } else {
     b2RayCastInput in;
     in.p1.Set(origin.x, origin.y);

@@ -32,6 +32,8 @@ class WorldShape {
   bool empty() const { return kind_ == Kind::None; }
   Vec2 boundsMin() const { return {static_cast<float>(min_.x), static_cast<float>(min_.y)}; }
   Vec2 boundsMax() const { return {static_cast<float>(max_.x), static_cast<float>(max_.y)}; }
+  const V2& lo() const { return min_; }  // exact bounds
+  const V2& hi() const { return max_; }
 
   // Circle of radius r moving from o along unit d for at most maxDistance. See Physics2D.h for the
   // rules on touching starts and grazes.
