@@ -20,10 +20,7 @@ constexpr double kEdgeSlack = 1e-9;  // share of an edge's length a face hit may
 
 void WorldShape::Clear() {
   kind_ = Kind::None;
-  verts_.clear();
-  normals_.clear();
   edges_.clear();
-  edgeLength2_.clear();
   radius_ = 0;
   min_ = max_ = {};
 }
@@ -32,6 +29,7 @@ void WorldShape::SetPolygon(const std::vector<Vec2>& worldPoints) {
   Clear();
   // The convex hull (monotone chain, counter-clockwise): a non-convex or badly wound list still
   // gives a sound convex shape instead of wrong answers.
+  std::vector<V2> verts;
   std::vector<V2> pts;
   pts.reserve(worldPoints.size());
   for (Vec2 p : worldPoints) {
@@ -52,32 +50,28 @@ void WorldShape::SetPolygon(const std::vector<Vec2>& worldPoints) {
   }
   hull.resize(k > 0 ? k - 1 : 0);
   for (V2 p : hull) {
-    if (!verts_.empty() && std::hypot(p.x - verts_.back().x, p.y - verts_.back().y) < kMinEdge) continue;
-    verts_.push_back(p);
+    if (!verts.empty() && std::hypot(p.x - verts.back().x, p.y - verts.back().y) < kMinEdge) continue;
+    verts.push_back(p);
   }
-  while (verts_.size() > 1 && std::hypot(verts_.front().x - verts_.back().x, verts_.front().y - verts_.back().y) < kMinEdge)
-    verts_.pop_back();
+  while (verts.size() > 1 && std::hypot(verts.front().x - verts.back().x, verts.front().y - verts.back().y) < kMinEdge)
+    verts.pop_back();
   double area2 = 0;
-  for (size_t i = 0; i < verts_.size(); ++i) {
-    V2 a = verts_[i], b = verts_[(i + 1) % verts_.size()];
+  for (size_t i = 0; i < verts.size(); ++i) {
+    V2 a = verts[i], b = verts[(i + 1) % verts.size()];
     area2 += a.x * b.y - a.y * b.x;
   }
-  if (verts_.size() < 3 || area2 <= 1e-18) {
-    verts_.clear();
-    return;
-  }
-  normals_.resize(verts_.size());
-  edges_.resize(verts_.size());
-  edgeLength2_.resize(verts_.size());
-  min_ = max_ = verts_[0];
-  for (size_t i = 0; i < verts_.size(); ++i) {
-    V2 e = Sub(verts_[(i + 1) % verts_.size()], verts_[i]);
-    edges_[i] = e;
-    edgeLength2_[i] = Dot(e, e);
-    double len = std::sqrt(edgeLength2_[i]);
-    normals_[i] = {e.y / len, -e.x / len};
-    min_ = {std::min(min_.x, verts_[i].x), std::min(min_.y, verts_[i].y)};
-    max_ = {std::max(max_.x, verts_[i].x), std::max(max_.y, verts_[i].y)};
+  if (verts.size() < 3 || area2 <= 1e-18) return;
+  edges_.resize(verts.size());
+  min_ = max_ = verts[0];
+  for (size_t i = 0; i < verts.size(); ++i) {
+    Edge& ed = edges_[i];
+    ed.v = verts[i];
+    ed.e = Sub(verts[(i + 1) % verts.size()], verts[i]);
+    ed.e2 = Dot(ed.e, ed.e);
+    double len = std::sqrt(ed.e2);
+    ed.n = {ed.e.y / len, -ed.e.x / len};
+    min_ = {std::min(min_.x, verts[i].x), std::min(min_.y, verts[i].y)};
+    max_ = {std::max(max_.x, verts[i].x), std::max(max_.y, verts[i].y)};
   }
   kind_ = Kind::Polygon;
 }
@@ -102,11 +96,11 @@ bool WorldShape::Nearest(V2 p, double& dist, V2& point, V2& normal) const {
     return true;
   }
   if (kind_ != Kind::Polygon) return false;
-  const size_t n = verts_.size();
+  const size_t n = edges_.size();
   double maxSep = -std::numeric_limits<double>::infinity();
   size_t face = 0;
   for (size_t i = 0; i < n; ++i) {
-    double s = Dot(Sub(p, verts_[i]), normals_[i]);
+    double s = Dot(Sub(p, edges_[i].v), edges_[i].n);
     if (s > maxSep) {
       maxSep = s;
       face = i;
@@ -114,15 +108,15 @@ bool WorldShape::Nearest(V2 p, double& dist, V2& point, V2& normal) const {
   }
   if (maxSep <= 0) {  // inside or on the boundary: the nearest face
     dist = 0;
-    normal = normals_[face];
+    normal = edges_[face].n;
     point = Sub(p, Mul(normal, maxSep));
     return true;
   }
   double best = std::numeric_limits<double>::infinity();
   for (size_t i = 0; i < n; ++i) {
-    V2 a = verts_[i];
-    V2 e = edges_[i];
-    double u = std::clamp(Dot(Sub(p, a), e) / edgeLength2_[i], 0.0, 1.0);
+    V2 a = edges_[i].v;
+    V2 e = edges_[i].e;
+    double u = std::clamp(Dot(Sub(p, a), e) / edges_[i].e2, 0.0, 1.0);
     V2 q = Add(a, Mul(e, u));
     V2 pq = Sub(p, q);
     double d2 = Dot(pq, pq);
@@ -133,7 +127,7 @@ bool WorldShape::Nearest(V2 p, double& dist, V2& point, V2& normal) const {
     }
   }
   dist = std::sqrt(best);
-  normal = dist > 1e-12 ? Mul(Sub(p, point), 1.0 / dist) : normals_[face];
+  normal = dist > 1e-12 ? Mul(Sub(p, point), 1.0 / dist) : edges_[face].n;
   return true;
 }
 
@@ -149,9 +143,9 @@ bool WorldShape::CastCircle(V2 o, V2 d, double r, double maxDistance, Hit& out) 
     lo = Dot(centre_, across) - radius_;
     hi = lo + 2 * radius_;
   } else {
-    lo = hi = Dot(verts_[0], across);
-    for (size_t i = 1; i < verts_.size(); ++i) {
-      double p = Dot(verts_[i], across);
+    lo = hi = Dot(edges_[0].v, across);
+    for (size_t i = 1; i < edges_.size(); ++i) {
+      double p = Dot(edges_[i].v, across);
       lo = std::min(lo, p);
       hi = std::max(hi, p);
     }
@@ -165,7 +159,7 @@ bool WorldShape::CastCircle(V2 o, V2 d, double r, double maxDistance, Hit& out) 
   if (kind_ == Kind::Polygon) {
     // The largest face separation is a lower bound of the distance: skips the exact test when far.
     double maxSep = -std::numeric_limits<double>::infinity();
-    for (size_t i = 0; i < verts_.size(); ++i) maxSep = std::max(maxSep, Dot(Sub(o, verts_[i]), normals_[i]));
+    for (size_t i = 0; i < edges_.size(); ++i) maxSep = std::max(maxSep, Dot(Sub(o, edges_[i].v), edges_[i].n));
     maybeTouching = maxSep <= r + kContactSlop;
   }
   if (maybeTouching) {
@@ -197,19 +191,19 @@ bool WorldShape::CastCircle(V2 o, V2 d, double r, double maxDistance, Hit& out) 
 
   // The polygon grown by r: each edge pushed out by r along its normal, joined by circles of radius
   // r about the corners. The first entry is the smallest entry time over all those pieces.
-  const size_t n = verts_.size();
+  const size_t n = edges_.size();
   double best = maxDistance;
   bool found = false;
   for (size_t i = 0; i < n; ++i) {
-    const V2 nrm = normals_[i];
+    const V2 nrm = edges_[i].n;
     double dn = Dot(d, nrm);
     if (dn >= 0) continue;
-    double s = Dot(Sub(o, verts_[i]), nrm);
+    double s = Dot(Sub(o, edges_[i].v), nrm);
     if (s < r) continue;  // already past this face's offset line
     double t = (s - r) / -dn;
     if (t > best) continue;
     V2 p = Add(o, Mul(d, t));
-    double u = Dot(Sub(p, verts_[i]), edges_[i]) / edgeLength2_[i];
+    double u = Dot(Sub(p, edges_[i].v), edges_[i].e) / edges_[i].e2;
     if (u < -kEdgeSlack || u > 1 + kEdgeSlack) continue;
     best = t;
     out.distance = t;
@@ -219,18 +213,18 @@ bool WorldShape::CastCircle(V2 o, V2 d, double r, double maxDistance, Hit& out) 
   }
   if (r > 0) {
     for (size_t i = 0; i < n; ++i) {
-      V2 m = Sub(o, verts_[i]);
+      V2 m = Sub(o, edges_[i].v);
       double b = Dot(m, d);
       if (b >= 0) continue;
       double disc = b * b - (Dot(m, m) - r * r);
       if (disc <= 0) continue;
       double t = -b - std::sqrt(disc);
       if (t < 0 || t > best || (found && t == best)) continue;  // a face wins a tie
-      V2 nrm = Mul(Sub(Add(o, Mul(d, t)), verts_[i]), 1.0 / r);
+      V2 nrm = Mul(Sub(Add(o, Mul(d, t)), edges_[i].v), 1.0 / r);
       best = t;
       out.distance = t;
       out.normal = nrm;
-      out.point = verts_[i];
+      out.point = edges_[i].v;
       found = true;
     }
   }

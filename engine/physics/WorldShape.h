@@ -47,10 +47,15 @@ class WorldShape {
   bool Nearest(V2 p, double& dist, V2& point, V2& normal) const;
 
   Kind kind_ = Kind::None;
-  std::vector<V2> verts_;    // counter-clockwise
-  std::vector<V2> normals_;  // normals_[i] is the outward normal of edge verts_[i] -> verts_[i+1]
-  std::vector<V2> edges_;    // verts_[i+1] - verts_[i]
-  std::vector<double> edgeLength2_;  // squared lengths of edges_
+  // Corner i, counter-clockwise, with the edge to the next corner: all a cast reads of one corner
+  // in one place.
+  struct Edge {
+    V2 v;       // the corner
+    V2 n;       // outward unit normal of the edge v -> next corner
+    V2 e;       // next corner - v
+    double e2;  // squared length of e
+  };
+  std::vector<Edge> edges_;
   V2 centre_;
   double radius_ = 0;
   V2 min_, max_;
