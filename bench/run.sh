@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds in Release, runs the performance benchmarks, the 2000-ball sim and the first-frame check, and
 # prints one table. Pieces that do not exist yet show "n/a"; a build failure or a crashing benchmark
-# binary makes the script fail. Extra arguments go to the benchmark binary (e.g. --benchmark_repetitions=5).
+# binary makes the script fail. Extra arguments go to the benchmark binary (default: --benchmark_repetitions=5).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,8 +23,12 @@ extras="$tmp/extras.tsv"  # item <TAB> value <TAB> number or empty, for the tabl
 # Benchmarks ------------------------------------------------------------------------------------------
 filter='^(BM_BallStep|BM_Box2DBodiesStep|BM_Volley|BM_CircleCast|BM_EventDispatch|BM_LevelLoad|BM_Frame)([A-Z_/]|$)'
 echo "Running benchmarks (filter $filter) ..." >&2
+# Shared machines swing single runs by a third: unless told otherwise, the table shows the medians of
+# five repetitions.
+args=("$@")
+if [ ${#args[@]} -eq 0 ]; then args=(--benchmark_repetitions=5); fi
 if ! SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-dummy}" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}" \
-    build/brickball_bench --benchmark_format=json --benchmark_filter="$filter" "$@" > "$tmp/bench.json"; then
+    build/brickball_bench --benchmark_format=json --benchmark_filter="$filter" "${args[@]}" > "$tmp/bench.json"; then
   echo "brickball_bench failed" >&2
   status=1
 fi
