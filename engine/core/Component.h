@@ -45,9 +45,11 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // A class that does not override one of these is dropped from that phase's loop the first time
+  // the base runs (so an override must not call Component's own directly).
+  virtual void FixedUpdate() { skipsPhases_ |= 1u << 0; }
+  virtual void Update() { skipsPhases_ |= 1u << 1; }
+  virtual void LateUpdate() { skipsPhases_ |= 1u << 2; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -64,6 +66,7 @@ class Component {
   bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
   bool pendingDestroy_ = false;
   bool startQueued_ = false;
+  unsigned char skipsPhases_ = 0;  // bit per phase (fixed step, update, late update) with no hook
   std::vector<RoutineState*> routines_;
 };
 

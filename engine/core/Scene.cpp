@@ -35,7 +35,9 @@ GameObject* Scene::Find(const std::string& name) const {
   return nullptr;
 }
 
-void Scene::Register(Component* c) { components_.push_back(c); }
+void Scene::Register(Component* c) {
+  for (auto& list : phases_) list.push_back(c);
+}
 
 void Scene::QueueStart(Component* c) {
   if (c->startQueued_ || c->started_) return;
@@ -57,29 +59,36 @@ void Scene::RunStarts() {
 }
 
 template <class F>
-void Scene::ForEachLive(F&& f) {
-  size_t n = components_.size();  // components added during the pass start next time
+void Scene::ForEachLive(int phase, F&& f) {
+  std::vector<Component*>& list = phases_[phase];
+  const unsigned bit = 1u << phase;
+  bool drop = false;
+  size_t n = list.size();  // components added during the pass start next time
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = list[i];
     // OnEnable ran and OnDisable did not: active and enabled, read without visiting the object.
-    if (c->started_ && c->enabledCalled_ && !c->pendingDestroy_) f(c);
+    if (c->started_ && c->enabledCalled_ && !c->pendingDestroy_) {
+      f(c);
+      drop = drop || (c->skipsPhases_ & bit);
+    }
   }
+  if (drop) std::erase_if(list, [bit](Component* c) { return (c->skipsPhases_ & bit) != 0; });
 }
 
 void Scene::FixedUpdate() {
   RunStarts();
-  ForEachLive([](Component* c) { c->FixedUpdate(); });
+  ForEachLive(0, [](Component* c) { c->FixedUpdate(); });
   routines_.ResumeFixedStep();
 }
 
 void Scene::Update() {
   RunStarts();
-  ForEachLive([](Component* c) { c->Update(); });
+  ForEachLive(1, [](Component* c) { c->Update(); });
   routines_.ResumeUpdate();
 }
 
 void Scene::LateUpdate() {
-  ForEachLive([](Component* c) { c->LateUpdate(); });
+  ForEachLive(2, [](Component* c) { c->LateUpdate(); });
 }
 
 void Scene::EndOfFrame() { routines_.ResumeEndOfFrame(); }
@@ -144,7 +153,7 @@ void Scene::FlushDestroyed() {
   }
   if (componentsDirty_) {
     componentsDirty_ = false;
-    std::erase_if(components_, [](Component* c) { return c->pendingDestroy_; });
+    for (auto& list : phases_) std::erase_if(list, [](Component* c) { return c->pendingDestroy_; });
     std::erase_if(startQueue_, [](Component* c) { return c->pendingDestroy_; });
     for (auto& o : objects_) {
       if (o->pendingDestroy_) continue;

@@ -49,13 +49,16 @@ class Scene {
   void MarkDestroy(GameObject* obj);
   void MarkDestroy(Component* c);
   void DestroyNow(GameObject* obj);
+  // Calls f on each live component of the phase's list (0 fixed step, 1 update, 2 late update).
   template <class F>
-  void ForEachLive(F&& f);
+  void ForEachLive(int phase, F&& f);
 
   static inline Scene* current_ = nullptr;
   Scene* previous_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<Component*> components_;   // every live component, in creation order
+  // Per phase, in creation order: every component, less those found to have no hook for it, so a
+  // loop does not visit two thousand brick parts to call nothing.
+  std::vector<Component*> phases_[3];
   std::vector<Component*> startQueue_;
   std::vector<GameObject*> destroyObjects_;
   std::vector<Component*> destroyComponents_;

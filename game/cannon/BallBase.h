@@ -23,15 +23,34 @@ class BallBase : public eng::Component {
  public:
   using RecyclingCallback = std::function<void(BallBase*)>;
 
+ protected:
+  // What a physics step of a flying ball reads comes first, in one cache line after the component's
+  // own: with two thousand balls in flight a step is mostly trips to memory. (onRecycling goes last:
+  // a step only asks whether it is set, which reads its first 24 bytes.)
+  std::optional<eng::Vec2> target;
+  eng::Vec2 currentDir{};
+  float currentMoveSpeed = -1;
+  float cal_moveSpeed = -1;
+
+ public:
   PhysicsMaterial2D _physicsMaterial2D;
+  bool pause = false;
+  bool rotateToTargetDir = true;
+
+ protected:
+  bool isAutoCorrectLoop = false;
+  // The up axis is turned to currentDir once per frame, after the physics steps: only what is shown
+  // needs it, and the ball flies along currentDir itself.
+  bool upAxisStale_ = false;
+  RecyclingCallback onRecycling;
+
+ public:
   // Where the cannon keeps this ball in its list of balls in play (-1: not in play). Owned by Character.
   int workIndex = -1;
   float spriteSize = 0.2f;  // sprite width = height; the ball's size
   int ATK = 1;
   float colliderRadiusScale = 0.7f;
-  bool pause = false;
   eng::GameObject* PortalTarget = nullptr;
-  bool rotateToTargetDir = true;
   float m_moveSpeed = 10;
   int checkInLoopColliderCount = 6;
   static inline bool logMisses = false;  // diagnostics for casts that find nothing
@@ -104,23 +123,14 @@ class BallBase : public eng::Component {
   eng::GameObject* BottomBoardObject() const;
 
   float colliderRadius = -1;
-  std::optional<eng::Vec2> target;
   eng::Weak<eng::GameObject> targetObj;
   eng::RaycastHit2D targetHit;
   std::vector<eng::Weak<eng::GameObject>> collisionObjectList;
   BrickColor brickColor = BrickColor::None;
-  eng::Vec2 currentDir{};
   eng::Vec2 nextDir{};
   eng::Vec2 lastPosition{};
   eng::Vec2 lastNextDir{};
   std::vector<eng::GameObject*> ignoreObjects;
-  RecyclingCallback onRecycling;
-  float currentMoveSpeed = -1;
-  float cal_moveSpeed = -1;
-  bool isAutoCorrectLoop = false;
-  // The up axis is turned to currentDir once per frame, after the physics steps: only what is shown
-  // needs it, and the ball flies along currentDir itself.
-  bool upAxisStale_ = false;
   struct TargetRef {
     IInjured* injured = nullptr;
     eng::Weak<eng::GameObject> obj;
