@@ -5,7 +5,7 @@
 namespace eng {
 
 GameObject::GameObject(Scene* scene, std::string name)
-    : scene_(scene), name_(std::move(name)), transform_(this), life_(std::make_shared<LifeFlag>()) {}
+    : transform_(this), scene_(scene), name_(std::move(name)), life_(std::make_shared<LifeFlag>()) {}
 
 GameObject::~GameObject() { life_->alive = false; }
 

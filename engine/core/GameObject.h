@@ -77,10 +77,10 @@ class GameObject {
   static constexpr size_t kMaxLookups = 8;
   void ForgetLookups() { lookups_.clear(); }
 
+  Transform transform_;  // first: a flying ball reads its position on every physics step
   Scene* scene_;
   std::string name_;
   std::string tag_;
-  Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
   mutable std::vector<Lookup> lookups_;
   LifeToken life_;

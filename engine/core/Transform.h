@@ -94,14 +94,15 @@ class Transform {
   }
 
   static inline uint64_t watchedChanges_ = 0;
-  mutable bool watched_ = false;  // never cleared: a stale watch only costs a needless check
 
-  GameObject* owner_;
+  // What moving a root object reads and writes comes first (the owner keeps its transform first).
   Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
   Vec3 localPosition_{};
   float localRotation_ = 0;
+  mutable bool watched_ = false;  // never cleared: a stale watch only costs a needless check
   Vec3 localScale_{1, 1, 1};
+  GameObject* owner_;
+  std::vector<Transform*> children_;
 };
 
 }  // namespace eng
