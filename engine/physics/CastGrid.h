@@ -26,6 +26,18 @@ class CastGrid {
 
   struct Box {
     double loX, loY, hiX, hiY;
+    // Narrows [t0, t1] to where o + d t lies in the box (its edges count); false when nothing is left.
+    bool Clip(double ox, double oy, double dx, double dy, double& t0, double& t1) const {
+      auto slab = [&](double o, double d, double lo, double hi) {
+        if (d == 0) return o >= lo && o <= hi;
+        double a = (lo - o) / d, b = (hi - o) / d;
+        if (a > b) std::swap(a, b);
+        t0 = std::max(t0, a);
+        t1 = std::min(t1, b);
+        return t0 <= t1;
+      };
+      return slab(ox, dx, loX, hiX) && slab(oy, dy, loY, hiY);
+    }
   };
 
   CastGrid() = default;
@@ -77,17 +89,8 @@ template <class Visit, class Limit>
 void CastGrid::Walk(double ox, double oy, double dx, double dy, double maxT, Visit&& visit, Limit&& limit) const {
   if (cols_ == 0 || rows_ == 0) return;
   const double X0 = x0_, Y0 = y0_, X1 = x0_ + cols_ * cell_, Y1 = y0_ + rows_ * cell_;
-  // Clip the ray to the grid's rectangle.
   double t0 = 0, t1 = maxT;
-  auto clip = [&](double o, double d, double lo, double hi) {
-    if (d == 0) return o >= lo && o <= hi;
-    double a = (lo - o) / d, b = (hi - o) / d;
-    if (a > b) std::swap(a, b);
-    t0 = std::max(t0, a);
-    t1 = std::min(t1, b);
-    return t0 <= t1;
-  };
-  if (!clip(ox, dx, X0, X1) || !clip(oy, dy, Y0, Y1)) return;
+  if (!Box{X0, Y0, X1, Y1}.Clip(ox, oy, dx, dy, t0, t1)) return;
   const double px = ox + dx * t0, py = oy + dy * t0;
   int ix = std::clamp(static_cast<int>(std::floor((px - X0) / cell_)), 0, cols_ - 1);
   int iy = std::clamp(static_cast<int>(std::floor((py - Y0) / cell_)), 0, rows_ - 1);

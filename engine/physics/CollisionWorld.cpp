@@ -14,27 +14,6 @@ namespace {
 // never drops a shape the exact test would hit.
 constexpr float kBoxSlack = 1e-4f;
 bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-
-// A cast's line with its reciprocal direction, for box tests.
-struct CastLine {
-  WorldShape::V2 o, d, inv;
-  CastLine(WorldShape::V2 origin, WorldShape::V2 dir)
-      : o(origin), d(dir), inv{dir.x != 0 ? 1 / dir.x : 0, dir.y != 0 ? 1 / dir.y : 0} {}
-  // Whether o + d t meets the box for some t in [0, maxT] (slab test; the box's edges count). Only
-  // a filter ahead of the exact test: fat boxes have room to spare for its rounding.
-  bool Enters(const CastGrid::Box& b, double maxT) const {
-    double t0 = 0, t1 = maxT;
-    auto slab = [&](double o, double d, double inv, double lo, double hi) {
-      if (d == 0) return o >= lo && o <= hi;
-      double a = (lo - o) * inv, c = (hi - o) * inv;
-      if (a > c) std::swap(a, c);
-      t0 = std::max(t0, a);
-      t1 = std::min(t1, c);
-      return t0 <= t1;
-    };
-    return slab(o.x, d.x, inv.x, b.loX, b.hiX) && slab(o.y, d.y, inv.y, b.loY, b.hiY);
-  }
-};
 }  // namespace
 
 struct CastCollector {
@@ -251,7 +230,6 @@ void CollisionWorld::Cast(Vec2 origin, float radius, Vec2 direction, float dista
     constexpr double kSlack = 1e-3;
     const double everything = std::numeric_limits<double>::infinity();
     const uint32_t stamp = grid_.NextStamp();
-    const CastLine line(cc.o, cc.d);
     auto limit = [&] {
       if (!std::isfinite(cc.bestT)) return everything;
       if (nearestOnly) return cc.bestT + kSlack;
@@ -262,7 +240,9 @@ void CollisionWorld::Cast(Vec2 origin, float radius, Vec2 direction, float dista
     const double grow = cc.radius + 1e-4;
     auto mayHit = [&](const Collider2D* c) {
       const WorldShape::V2 &lo = c->shape_.lo(), &hi = c->shape_.hi();
-      return line.Enters({lo.x - grow, lo.y - grow, hi.x + grow, hi.y + grow}, std::min(cc.maxT, limit()));
+      double t0 = 0, t1 = std::min(cc.maxT, limit());
+      return CastGrid::Box{lo.x - grow, lo.y - grow, hi.x + grow, hi.y + grow}.Clip(cc.o.x, cc.o.y, cc.d.x, cc.d.y,
+                                                                                    t0, t1);
     };
     grid_.Walk(
         cc.o.x, cc.o.y, cc.d.x, cc.d.y, cc.maxT,
