@@ -1,8 +1,8 @@
 #include "engine/resources/TextResources.h"
 
-#include <fstream>
-#include <sstream>
 #include <system_error>
+
+#include "engine/storage/FileAccess.h"
 
 namespace eng {
 
@@ -31,15 +31,16 @@ std::optional<fs::path> TextResources::Resolve(const std::string& path) const {
   return std::nullopt;
 }
 
-std::optional<std::string> TextResources::Load(const std::string& path) const {
+std::optional<std::string> TextResources::Load(const std::string& path, std::string* error) const {
   auto file = Resolve(path);
-  if (!file) return std::nullopt;
-  std::ifstream in(*file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return ss.str();
+  if (!file) {
+    if (error) *error = path + ": no such resource";
+    return std::nullopt;
+  }
+  std::string why;
+  auto text = FileAccess::ReadFile(file->string(), why);
+  if (!text && error) *error = why;
+  return text;
 }
 
 }  // namespace eng

@@ -22,7 +22,9 @@ class TextResources {
 
   // The file that Load would read, if any. Paths that are absolute or climb out with ".." are refused.
   std::optional<std::filesystem::path> Resolve(const std::string& path) const;
-  std::optional<std::string> Load(const std::string& path) const;
+  // The resource's text, read through FileAccess (regular files under its cap); error, when given, says
+  // why there is none.
+  std::optional<std::string> Load(const std::string& path, std::string* error = nullptr) const;
   bool Exists(const std::string& path) const { return Resolve(path).has_value(); }
 
   static bool IsSafePath(const std::string& path);

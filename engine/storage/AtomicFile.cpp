@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
+
+#include "engine/storage/FileAccess.h"
 
 namespace eng {
 
@@ -99,12 +99,9 @@ bool AtomicFile::WriteKeepingBackup(const std::string& path, std::string_view by
 }
 
 std::optional<std::string> AtomicFile::Read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(ss).str();
+  // A pipe or a huge file put in the data folder must neither hang nor exhaust the game.
+  std::string error;
+  return FileAccess::ReadFile(path, error);
 }
 
 bool AtomicFile::Exists(const std::string& path) {

@@ -1,26 +1,24 @@
 #include "game/flow/LevelSource.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/storage/FileAccess.h"
 #include "game/board/level/LevelLoader.h"
 #include "game/framework/GameResources.h"
 
 LevelDataPtr LevelSource::Load(const std::string& resource) {
   LevelLoadResult result;
   if (!overrideFile.empty() && resource.rfind("Levels/", 0) == 0) {
-    std::ifstream in(overrideFile, std::ios::binary);
-    if (!in) {
-      lastError = overrideFile + ": cannot read the level file";
+    std::string error;
+    const auto text = eng::FileAccess::ReadFile(overrideFile, error);
+    if (!text) {
+      lastError = error;
       return nullptr;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    result = LevelLoader::LoadText(text.str(), overrideFile);
+    result = LevelLoader::LoadText(*text, overrideFile);
   } else {
-    const auto text = GameResources::Text().Load(resource);
+    std::string error;
+    const auto text = GameResources::Text().Load(resource, &error);
     if (!text) {
-      lastError = resource + ": no such level";
+      lastError = GameResources::Text().Exists(resource) ? error : resource + ": no such level";
       return nullptr;
     }
     result = LevelLoader::LoadText(*text, resource);

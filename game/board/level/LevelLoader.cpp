@@ -1,9 +1,10 @@
 #include "game/board/level/LevelLoader.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <filesystem>
+#include <system_error>
 
+#include "engine/storage/FileAccess.h"
 #include "game/board/level/LevelDataUtils.h"
 #include "game/board/level/LevelError.h"
 #include "game/board/level/LevelJson.h"
@@ -32,12 +33,12 @@ LevelLoadResult LevelLoader::LoadText(const std::string& text, const std::string
 
 LevelLoadResult LevelLoader::LoadResource(const std::string& resourceName) {
   const std::string path = Root() + "/" + resourceName + ".json";
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {std::nullopt, resourceName + ": level not found (" + path + ")"};
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return {std::nullopt, resourceName + ": level could not be read (" + path + ")"};
-  return LoadText(text.str(), resourceName);
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return {std::nullopt, resourceName + ": level not found (" + path + ")"};
+  std::string error;
+  const auto text = eng::FileAccess::ReadFile(path, error);
+  if (!text) return {std::nullopt, resourceName + ": level could not be read (" + error + ")"};
+  return LoadText(*text, resourceName);
 }
 
 LevelLoadResult LevelLoader::LoadForPlay(const std::string& resourceName, LevelType levelType) {

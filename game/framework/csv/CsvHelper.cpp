@@ -1,7 +1,8 @@
 #include "game/framework/csv/CsvHelper.h"
 
-#include <fstream>
-#include <sstream>
+#include <utility>
+
+#include "engine/storage/FileAccess.h"
 
 std::vector<std::string>& CsvHelper::LastFileTitleNote() {
   static std::vector<std::string> notes;
@@ -9,11 +10,10 @@ std::vector<std::string>& CsvHelper::LastFileTitleNote() {
 }
 
 std::string CsvHelper::ReadText(const std::string& fullName) {
-  std::ifstream in(fullName, std::ios::binary);
-  if (!in) throw CsvError(fullName + ": table not found");
-  std::ostringstream s;
-  s << in.rdbuf();
-  std::string text = s.str();
+  std::string error;
+  auto read = eng::FileAccess::ReadFile(fullName, error);
+  if (!read) throw CsvError(fullName + ": table not found (" + error + ")");
+  std::string text = std::move(*read);
   if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
   return text;
 }
