@@ -24,7 +24,7 @@ void BrickDeathBurst::Play(eng::Vec3 position, float cellSize, eng::Color color,
   eng::GameObject* go = eng::GameObject::Create("Score", transform());
   go->transform()->SetPosition(position);
   auto* text = go->AddComponent<eng::TextRenderer>();
-  text->text = "+" + std::to_string(score);
+  text->text.assign(1, '+').append(std::to_string(score));
   text->height = cellSize * 0.45f;
   text->bold = true;
   text->outline = true;

@@ -199,7 +199,9 @@ TEST_F(ComponentLookupTest, OnDestroySeesEarlierComponentsGone) {
     GameObject* go = GameObject::Create("dying");
     go->AddComponent<Marker>();
     go->AddComponent<Watcher>(&seen);
-    if (askedBefore) EXPECT_TRUE(go->GetComponent<Marker>());
+    if (askedBefore) {
+      EXPECT_TRUE(go->GetComponent<Marker>());
+    }
     Destroy(go);
     engine.Frame(0);
     EXPECT_EQ(seen, std::vector<const void*>{nullptr});

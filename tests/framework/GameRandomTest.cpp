@@ -38,7 +38,9 @@ TEST(GameRandomTest, IntegerRangeExcludesMaxAndReachesEveryValue) {
       ASSERT_LT(v, c.max);
       seen.insert(v);
     }
-    if (static_cast<long long>(c.max) - c.min <= 16) EXPECT_EQ(static_cast<long long>(seen.size()), static_cast<long long>(c.max) - c.min);
+    if (static_cast<long long>(c.max) - c.min <= 16) {
+      EXPECT_EQ(static_cast<long long>(seen.size()), static_cast<long long>(c.max) - c.min);
+    }
   }
   // An empty or reversed range gives min.
   EXPECT_EQ(g.Range(3, 3), 3);
