@@ -7,35 +7,64 @@
 #include "engine/platform/Application.h"
 #include "engine/storage/DataFolder.h"
 #include "game/scene/GameLauncher.h"
+#include "game/scene/GameVersion.h"
+#include "game/scene/WindowOptions.h"
 #include "game/sim/Simulator.h"
 #include "game/ui/dialogs/GameDialogPreview.h"
 
-int main(int argc, char** argv) {
-  if (argc > 1 && std::strcmp(argv[1], "sim") == 0) {
-    std::vector<std::string> args(argv + 2, argv + argc);
-    std::string error;
-    auto options = SimOptions::Parse(args, error);
-    if (!options) {
-      std::cerr << "brickball sim: " << error << "\n";
-      return 2;
-    }
-    return RunSimulator(*options, std::cout, std::cerr);
-  }
-  eng::DataFolder::ApplyCommandLine(argc, argv);
-  std::string assets = GameLauncher::TakeAssetsOption(argc, argv);
-  std::string previewDialog = GameDialogPreview::TakeOption(argc, argv);
-  eng::AppOptions options;
+namespace {
+
+int Simulate(std::vector<std::string> args) {
   std::string error;
-  if (!options.Parse(argc, argv, error)) {
+  auto options = SimOptions::Parse(args, error);
+  if (!options) {
+    std::cerr << "brickball sim: " << error << "\n";
+    return 2;
+  }
+  if (options->help) {
+    std::cout << SimOptions::Usage();
+    return 0;
+  }
+  if (options->version) {
+    std::cout << "brickball " << kGameVersion << "\n";
+    return 0;
+  }
+  return RunSimulator(*options, std::cout, std::cerr);
+}
+
+int Play(std::vector<std::string> args) {
+  std::string error;
+  auto options = WindowOptions::Parse(args, error);
+  if (options && !options->help && !options->version && !options->CheckPaths(error)) options.reset();
+  if (!options) {
     std::fprintf(stderr, "brickball: %s\n", error.c_str());
     return 2;
   }
-  eng::Application app(options);
-  if (!app.Init()) return 1;
-  GameLauncher::Launch(app, assets);
-  if (!previewDialog.empty() && !GameDialogPreview::Open(previewDialog)) {
-    std::fprintf(stderr, "brickball: no dialog named %s\n", previewDialog.c_str());
-    return 2;
+  if (options->help) {
+    std::fputs(WindowOptions::Usage().c_str(), stdout);
+    return 0;
   }
+  if (options->version) {
+    std::printf("brickball %s\n", kGameVersion);
+    return 0;
+  }
+  if (!options->dataDir.empty()) eng::DataFolder::Set(options->dataDir);
+  eng::Application app(options->app);
+  if (!app.Init()) return 1;
+  GameLauncher::Launch(app, options->assets);
+  if (!options->dialog.empty()) GameDialogPreview::Open(options->dialog);
   return app.Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Whatever goes wrong, the player gets one line and an exit status, never an abort.
+  try {
+    if (argc > 1 && std::strcmp(argv[1], "sim") == 0) return Simulate({argv + 2, argv + argc});
+    return Play({argv + 1, argv + argc});
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "brickball: %s\n", e.what());
+    return 1;
+  }
 }

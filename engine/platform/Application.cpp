@@ -8,53 +8,119 @@
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/platform/ArgReader.h"
+#include "engine/platform/DecimalNumber.h"
 #include "engine/platform/PngWriter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/storage/FileAccess.h"
 
 namespace eng {
 
-bool AppOptions::Parse(int argc, char** argv, std::string& error) {
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    auto value = [&](const char* name) -> const char* {
-      if (i + 1 >= argc) {
-        error = std::string(name) + " needs a value";
-        return nullptr;
-      }
-      return argv[++i];
-    };
-    if (a == "--headless") {
-      headless = true;
-    } else if (a == "--quit-after-frames") {
-      const char* v = value("--quit-after-frames");
-      if (!v) return false;
-      char* end = nullptr;
-      long n = std::strtol(v, &end, 10);
-      if (!end || *end || n < 1 || n > 100000000) {
-        error = "--quit-after-frames wants a positive whole number, got '" + std::string(v) + "'";
-        return false;
-      }
-      quitAfterFrames = static_cast<int>(n);
-    } else if (a == "--screenshot") {
-      const char* v = value("--screenshot");
-      if (!v) return false;
-      screenshot = v;
-    } else if (a == "--size") {
-      const char* v = value("--size");
-      if (!v) return false;
-      int w = 0, h = 0;
-      char tail = 0;
-      if (std::sscanf(v, "%dx%d%c", &w, &h, &tail) != 2 || w < 64 || h < 64 || w > 8192 || h > 8192) {
-        error = "--size wants WIDTHxHEIGHT, got '" + std::string(v) + "'";
-        return false;
-      }
-      width = w;
-      height = h;
+AppOptions::Match AppOptions::ParseOption(ArgReader& args, std::string& error) {
+  const std::string& a = args.name();
+  auto value = [&]() -> std::optional<std::string> {
+    auto v = args.Value();
+    if (!v) error = a + " needs a value";
+    return v;
+  };
+  if (a == "--headless") {
+    if (args.hasInlineValue()) {
+      error = a + " takes no value";
+      return Match::Bad;
+    }
+    headless = true;
+  } else if (a == "--quit-after-frames") {
+    auto v = value();
+    if (!v) return Match::Bad;
+    auto n = DecimalNumber::Whole(*v, 1, 100000000);
+    if (!n) {
+      error = a + " needs a whole number from 1 to 100000000, not '" + *v + "'";
+      return Match::Bad;
+    }
+    quitAfterFrames = static_cast<int>(*n);
+  } else if (a == "--screenshot") {
+    auto v = value();
+    if (!v) return Match::Bad;
+    if (v->empty()) {
+      error = a + " needs a file name";
+      return Match::Bad;
+    }
+    screenshot = *v;
+  } else if (a == "--size") {
+    auto v = value();
+    if (!v) return Match::Bad;
+    const std::size_t x = v->find('x');
+    auto w = x == std::string::npos ? std::nullopt : DecimalNumber::Whole(std::string_view(*v).substr(0, x), 64, 8192);
+    auto h = x == std::string::npos ? std::nullopt : DecimalNumber::Whole(std::string_view(*v).substr(x + 1), 64, 8192);
+    if (!w || !h) {
+      error = a + " needs WIDTHxHEIGHT, each from 64 to 8192, not '" + *v + "'";
+      return Match::Bad;
+    }
+    width = static_cast<int>(*w);
+    height = static_cast<int>(*h);
+  } else {
+    return Match::NotMine;
+  }
+  return Match::Taken;
+}
+
+bool AppOptions::Check(std::string& error) {
+  if (headless && quitAfterFrames == 0) {
+    // Nothing could ever end it: there is no window to close.
+    error = "--headless needs --quit-after-frames N";
+    return false;
+  }
+  if (!screenshot.empty()) {
+    if (headless) {
+      error = "--screenshot needs a window; it does not go with --headless";
+      return false;
+    }
+    if (quitAfterFrames == 0) {
+      error = "--screenshot needs --quit-after-frames N (the frame it keeps is the last one)";
+      return false;
+    }
+    if (!FileAccess::CheckWritableFile(screenshot, error)) {
+      error = "--screenshot " + error;
+      return false;
     }
   }
+  refuseHiddenWindow = !headless && quitAfterFrames == 0;
   return true;
+}
+
+bool AppOptions::Parse(int argc, char** argv, std::string& error) {
+  ArgReader args(argc, argv);
+  while (args.Next()) {
+    switch (ParseOption(args, error)) {
+      case Match::Taken: break;
+      case Match::Bad: return false;
+      case Match::NotMine: error = "unknown argument '" + args.name() + "'"; return false;
+    }
+  }
+  return Check(error);
+}
+
+const char* AppOptions::Usage() {
+  return "  --size WxH               window size in pixels, 64 to 8192 each (default 540x960)\n"
+         "  --quit-after-frames N    stop after N frames (1 to 100000000)\n"
+         "  --screenshot FILE        with --quit-after-frames: save the last frame (PNG; BMP for .bmp)\n"
+         "  --headless               no window, fixed 1/60 s frames; needs --quit-after-frames\n";
+}
+
+namespace {
+
+// SDL's drivers that draw into memory only: a window there is never seen.
+bool ShowsNothing(const char* driver) {
+  return driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
+}
+
+}  // namespace
+
+void Application::ReportNoDisplay(const char* why) const {
+  std::fprintf(stderr, "%s: no display to show the window (%s); without one: %s sim, or --headless --quit-after-frames N\n",
+               options_.title.c_str(), why, options_.title.c_str());
 }
 
 Application::Application(AppOptions options) : options_(std::move(options)) {}
@@ -78,10 +144,14 @@ bool Application::Init() {
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "cannot start SDL video: %s\n", SDL_GetError());
+    ReportNoDisplay(SDL_GetError());
     return false;
   }
   sdlStarted_ = true;
+  if (options_.refuseHiddenWindow && ShowsNothing(SDL_GetCurrentVideoDriver())) {
+    ReportNoDisplay((std::string("SDL video driver ") + SDL_GetCurrentVideoDriver()).c_str());
+    return false;
+  }
   window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
                              options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {

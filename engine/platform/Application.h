@@ -10,8 +10,9 @@ struct SDL_Renderer;
 
 namespace eng {
 
-class Renderer;
+class ArgReader;
 class Input;
+class Renderer;
 
 struct AppOptions {
   std::string title = "brickball";
@@ -20,10 +21,21 @@ struct AppOptions {
   int quitAfterFrames = 0;    // 0: run until closed
   std::string screenshot;     // written from the last frame drawn (PNG, or BMP by extension)
   float headlessDelta = 1.0f / 60.0f;
+  // Set by the command line for a run that ends only when its window is closed: Init then refuses a
+  // video driver that shows nothing (SDL's dummy or offscreen), which would run unseen until killed.
+  bool refuseHiddenWindow = false;
 
-  // Reads --headless, --quit-after-frames N, --screenshot FILE, --size WxH. Unknown arguments are
-  // left for the game. Returns false with a message on a malformed value.
+  enum class Match { Taken, NotMine, Bad };
+  // Reads the option the reader stands on when it is one of the window's (--headless,
+  // --quit-after-frames N, --screenshot FILE, --size WxH); Bad sets error to one line.
+  Match ParseOption(ArgReader& args, std::string& error);
+  // Checks the options together once all are read; the screenshot's folder must be writable now, not
+  // after the run. Sets refuseHiddenWindow.
+  bool Check(std::string& error);
+  // A command line of these options only: anything else is refused. Runs Check.
   bool Parse(int argc, char** argv, std::string& error);
+  // One line per option above, for --help.
+  static const char* Usage();
 };
 
 // Owns the engine, the window and the services; runs the frame loop with real frame time.
@@ -52,6 +64,7 @@ class Application {
   std::function<void(int width, int height)> onResize;
 
  private:
+  void ReportNoDisplay(const char* why) const;
   void PollEvents();
   void SetPaused(bool paused);
   void UpdateViewport();

@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -50,37 +49,6 @@ std::string DataFolder::Resolve() {
   // No SDL preference path (no HOME, say): fall back to the working folder rather than fail.
   std::fprintf(stderr, "warning: no preference path (%s); saving under ./brickball-data\n", SDL_GetError());
   return "brickball-data";
-}
-
-bool DataFolder::ApplyCommandLine(int& argc, char** argv) {
-  const size_t optLen = std::strlen(kOption);
-  bool ok = true;
-  int out = 1;
-  for (int i = 1; i < argc; ++i) {
-    const char* arg = argv[i];
-    if (std::strcmp(arg, kOption) == 0) {
-      if (i + 1 < argc) {
-        Set(argv[++i]);
-      } else {
-        std::fprintf(stderr, "error: %s needs a folder\n", kOption);
-        ok = false;
-      }
-      continue;
-    }
-    if (std::strncmp(arg, kOption, optLen) == 0 && arg[optLen] == '=') {
-      if (arg[optLen + 1]) {
-        Set(arg + optLen + 1);
-      } else {
-        std::fprintf(stderr, "error: %s needs a folder\n", kOption);
-        ok = false;
-      }
-      continue;
-    }
-    argv[out++] = argv[i];
-  }
-  if (out < argc) argv[out] = nullptr;
-  argc = out;
-  return ok;
 }
 
 }  // namespace eng

@@ -3,13 +3,12 @@
 
 namespace eng {
 
-// The per-user folder every saved file lives in. Chosen once: `--data-dir DIR` on the command line wins,
+// The per-user folder every saved file lives in. Chosen once: `--data-dir DIR` on the command line (Set) wins,
 // then the BRICKBALL_DATA_DIR environment variable, then SDL's preference path for "brickball". Tests set
 // it explicitly so they never touch a real profile.
 class DataFolder {
  public:
   static constexpr const char* kEnvVar = "BRICKBALL_DATA_DIR";
-  static constexpr const char* kOption = "--data-dir";
 
   // Uses `dir` from now on (created when missing). An empty dir returns to the automatic choice.
   static void Set(const std::string& dir);
@@ -17,10 +16,6 @@ class DataFolder {
   static const std::string& Get();
   // Get() joined with a file name.
   static std::string PathOf(const std::string& fileName);
-
-  // Reads `--data-dir DIR` or `--data-dir=DIR` from the command line, removes it from argv (so later
-  // parsers never see it) and applies it. Returns false when the option has no value.
-  static bool ApplyCommandLine(int& argc, char** argv);
 
  private:
   static std::string Resolve();

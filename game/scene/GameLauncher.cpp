@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/platform/Application.h"
-#include "engine/platform/CommandLine.h"
 #include "game/flow/EventDispatcherExtension.h"
 #include "game/flow/GameModeTypes.h"
 #include "game/flow/SavedProgress.h"
@@ -14,10 +13,6 @@
 #include "game/framework/GameResources.h"
 #include "game/scene/GameScene.h"
 #include "game/ui/dialogs/WindowFlowDialogs.h"
-
-std::string GameLauncher::TakeAssetsOption(int& argc, char** argv) {
-  return eng::TakeOption(argc, argv, "--assets").value_or("");
-}
 
 void GameLauncher::Launch(eng::Application& app, const std::string& assetsOverlay) {
   GameResources::Text().SetOverlay(assetsOverlay);

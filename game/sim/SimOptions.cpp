@@ -1,121 +1,119 @@
 #include "game/sim/SimOptions.h"
 
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
-
-namespace {
-bool ParseInt(const std::string& s, long long min, long long max, long long& out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  errno = 0;
-  const long long v = std::strtoll(s.c_str(), &end, 10);
-  if (errno != 0 || *end != '\0' || v < min || v > max) return false;
-  out = v;
-  return true;
-}
-bool ParseReal(const std::string& s, double& out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  errno = 0;
-  const double v = std::strtod(s.c_str(), &end);
-  if (errno != 0 || *end != '\0' || !std::isfinite(v)) return false;
-  out = v;
-  return true;
-}
-}  // namespace
+#include "engine/platform/ArgReader.h"
+#include "engine/platform/DecimalNumber.h"
 
 using Mode = SimOptions::Mode;
 using Revive = SimOptions::Revive;
+using eng::DecimalNumber;
 
 std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args, std::string& error) {
   SimOptions o;
   int modes = 0;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    auto value = [&](std::string& v) {
-      if (i + 1 >= args.size()) {
-        error = a + " needs a value";
-        return false;
-      }
-      v = args[++i];
-      return true;
+  eng::ArgReader reader(args);
+  while (reader.Next()) {
+    const std::string a = reader.name();
+    auto value = [&]() -> std::optional<std::string> {
+      auto v = reader.Value();
+      if (!v) error = a + " needs a value";
+      return v;
     };
-    std::string v;
-    if (a == "--level") {
-      if (!value(v)) return std::nullopt;
-      o.levelFile = v;
+    auto flag = [&] {
+      if (reader.hasInlineValue()) error = a + " takes no value";
+      return !reader.hasInlineValue();
+    };
+    if (a == "--help" || a == "--version") {
+      if (!flag()) return std::nullopt;
+      (a == "--help" ? o.help : o.version) = true;
+      return o;  // answered at once, whatever else is given
+    } else if (a == "--level") {
+      auto v = reader.Value();
+      if (!v || v->empty()) {
+        error = "--level needs a file name";
+        return std::nullopt;
+      }
+      o.levelFile = *v;
       o.mode = Mode::Level;
       ++modes;
     } else if (a == "--main") {
       ++modes;
       o.mode = Mode::Main;
       // The level number is optional: without it the saved progress chooses.
-      if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) {
-        v = args[++i];
-        long long n = 0;
-        if (!ParseInt(v, 1, 450, n)) {
-          error = "--main needs a level number from 1 to 450, not '" + v + "'";
+      if (auto v = reader.Value()) {
+        auto n = DecimalNumber::Whole(*v, 1, 450);
+        if (!n) {
+          error = "--main needs a level number from 1 to 450, not '" + *v + "'";
           return std::nullopt;
         }
-        o.mainLevel = static_cast<int>(n);
+        o.mainLevel = static_cast<int>(*n);
       }
     } else if (a == "--endless") {
+      if (!flag()) return std::nullopt;
       ++modes;
       o.mode = Mode::Endless;
     } else if (a == "--challenge") {
+      if (!flag()) return std::nullopt;
       ++modes;
       o.mode = Mode::Challenge;
     } else if (a == "--data-dir") {
-      if (!value(v)) return std::nullopt;
-      if (v.empty()) {
+      auto v = reader.Value();
+      if (!v || v->empty()) {
         error = "--data-dir needs a folder";
         return std::nullopt;
       }
-      o.dataDir = v;
+      o.dataDir = *v;
     } else if (a == "--revive") {
-      if (!value(v)) return std::nullopt;
-      if (v == "no") o.revive = Revive::No;
-      else if (v == "coins") o.revive = Revive::Coins;
+      auto v = value();
+      if (!v) return std::nullopt;
+      if (*v == "no") o.revive = Revive::No;
+      else if (*v == "coins") o.revive = Revive::Coins;
       else {
-        error = "--revive needs no or coins, not '" + v + "'";
+        error = "--revive needs no or coins, not '" + *v + "'";
         return std::nullopt;
       }
     } else if (a == "--assets") {
-      if (!value(v)) return std::nullopt;
-      o.assetsDir = v;
+      auto v = reader.Value();
+      if (!v || v->empty()) {
+        error = "--assets needs a folder";
+        return std::nullopt;
+      }
+      o.assetsDir = *v;
     } else if (a == "--seed") {
-      if (!value(v)) return std::nullopt;
-      long long n = 0;
-      if (!ParseInt(v, 0, 9007199254740991LL, n)) {
-        error = "--seed needs a non-negative integer, not '" + v + "'";
+      auto v = value();
+      if (!v) return std::nullopt;
+      auto n = DecimalNumber::Whole(*v, 0, 9007199254740991LL);
+      if (!n) {
+        error = "--seed needs a whole number from 0 to 9007199254740991, not '" + *v + "'";
         return std::nullopt;
       }
-      o.seed = static_cast<unsigned long long>(n);
+      o.seed = static_cast<unsigned long long>(*n);
     } else if (a == "--aim") {
-      if (!value(v)) return std::nullopt;
-      double d = 0;
+      auto v = value();
+      if (!v) return std::nullopt;
       // Beyond 90 degrees the press would be below the cannon, which never fires.
-      if (!ParseReal(v, d) || d < -90 || d > 90) {
-        error = "--aim needs an angle in degrees from -90 to 90, not '" + v + "'";
+      auto d = DecimalNumber::Real(*v, -90, 90);
+      if (!d) {
+        error = "--aim needs an angle in degrees from -90 to 90, not '" + *v + "'";
         return std::nullopt;
       }
-      o.aims.push_back(d);
+      o.aims.push_back(*d);
     } else if (a == "--turns") {
-      if (!value(v)) return std::nullopt;
-      long long n = 0;
-      if (!ParseInt(v, 0, 1000000, n)) {
-        error = "--turns needs a non-negative integer, not '" + v + "'";
+      auto v = value();
+      if (!v) return std::nullopt;
+      auto n = DecimalNumber::Whole(*v, 0, 1000000);
+      if (!n) {
+        error = "--turns needs a whole number from 0 to 1000000, not '" + *v + "'";
         return std::nullopt;
       }
-      o.maxTurns = static_cast<int>(n);
+      o.maxTurns = static_cast<int>(*n);
     } else {
-      error = "unknown argument '" + a + "'";
+      error = std::string(eng::ArgReader::IsOption(a) ? "unknown option '" : "unexpected argument '") + a +
+              "' (brickball sim --help lists the options)";
       return std::nullopt;
     }
   }
   if (modes != 1) {
-    error = "give exactly one of --level FILE, --main [N], --endless or --challenge";
+    error = "give exactly one of --level FILE, --main [N], --endless or --challenge (see brickball sim --help)";
     return std::nullopt;
   }
   if (o.mode == Mode::Level && !o.dataDir.empty()) {
@@ -124,4 +122,21 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
     return std::nullopt;
   }
   return o;
+}
+
+const char* SimOptions::Usage() {
+  return "usage: brickball sim (--level FILE | --main [N] | --endless | --challenge) [options]\n"
+         "plays one game headless and prints one JSON object per line (start, turn, revive, end)\n"
+         "  --level FILE         play a level file (JSON), as main level 1; no saved progress\n"
+         "  --main [N]           play main level N (1 to 450); without N the saved selection\n"
+         "  --endless            play the endless mode\n"
+         "  --challenge          play the challenge run of five levels\n"
+         "  --aim DEG            one volley, in degrees from straight up (-90 to 90, negative left); repeatable\n"
+         "  --seed S             the random seed, 0 to 9007199254740991 (default 1)\n"
+         "  --turns N            stop after N volleys (0 to 1000000)\n"
+         "  --revive no|coins    decline revives (default) or pay for them with coins\n"
+         "  --data-dir DIR       read and write saved progress in DIR (created when missing)\n"
+         "  --assets DIR         read levels and tables from DIR first, then the shipped assets\n"
+         "  --help               this text\n"
+         "  --version            the game's version\n";
 }

@@ -6,6 +6,7 @@
 // The simulator's command line:
 //   brickball sim (--level FILE | --main [N] | --endless | --challenge) [--data-dir DIR]
 //                 [--revive no|coins] [--assets DIR] [--seed S] [--aim DEG]... [--turns N]
+//   brickball sim --help | --version
 struct SimOptions {
   enum class Mode { Level, Main, Endless, Challenge };
   enum class Revive { No, Coins };
@@ -20,7 +21,12 @@ struct SimOptions {
   unsigned long long seed = 1;
   std::vector<double> aims;
   int maxTurns = -1;
+  // --help or --version: answered without playing (the other arguments are not checked).
+  bool help = false;
+  bool version = false;
 
   // Parses the arguments after "sim"; on a bad argument returns nothing and sets error to one line.
   static std::optional<SimOptions> Parse(const std::vector<std::string>& args, std::string& error);
+  // The text of --help: every option, one line each.
+  static const char* Usage();
 };

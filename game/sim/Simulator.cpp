@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/storage/FileAccess.h"
 #include "game/board/BrickBase.h"
 #include "game/board/BrickZone.h"
 #include "game/board/level/LevelData.h"
@@ -129,11 +130,15 @@ std::string ColorAt(std::size_t i) {
 }  // namespace
 
 int RunSimulator(const SimOptions& o, std::ostream& out, std::ostream& err) {
-  std::error_code ec;
-  if (!o.dataDir.empty()) std::filesystem::create_directories(o.dataDir, ec);
-  if (!o.dataDir.empty() && !std::filesystem::is_directory(o.dataDir, ec)) {
-    // Playing on would report progress that is never kept.
-    err << "brickball sim: cannot use the data folder " << o.dataDir << "\n";
+  std::string error;
+  // Playing on with a folder that cannot be used would report progress that is never kept, or levels
+  // that are not the ones asked for.
+  if (!o.dataDir.empty() && !eng::FileAccess::PrepareFolder(o.dataDir, error)) {
+    err << "brickball sim: --data-dir " << error << "\n";
+    return 2;
+  }
+  if (!o.assetsDir.empty() && !eng::FileAccess::CheckFolder(o.assetsDir, error)) {
+    err << "brickball sim: --assets " << error << "\n";
     return 2;
   }
   SimStorage storage(o.dataDir);

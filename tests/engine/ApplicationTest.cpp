@@ -39,19 +39,28 @@ bool ParseArgs(std::vector<std::string> args, AppOptions& out, std::string& erro
 TEST(AppOptionsTest, ParsesTheWindowFlagsAndRejectsBadValues) {
   AppOptions o;
   std::string err;
-  ASSERT_TRUE(ParseArgs({"--quit-after-frames", "30", "--screenshot", "/tmp/x.png", "--size", "600x1000", "--headless"}, o, err)) << err;
+  const std::string shot = TempFile("x.png").string();
+  ASSERT_TRUE(ParseArgs({"--quit-after-frames", "30", "--screenshot", shot, "--size", "600x1000"}, o, err)) << err;
   EXPECT_EQ(o.quitAfterFrames, 30);
-  EXPECT_EQ(o.screenshot, "/tmp/x.png");
+  EXPECT_EQ(o.screenshot, shot);
   EXPECT_EQ(o.width, 600);
   EXPECT_EQ(o.height, 1000);
-  EXPECT_TRUE(o.headless);
+  EXPECT_FALSE(o.headless);
+  AppOptions h;
+  ASSERT_TRUE(ParseArgs({"--headless", "--quit-after-frames=2"}, h, err)) << err;
+  EXPECT_TRUE(h.headless);
   for (std::vector<std::string> bad : {std::vector<std::string>{"--quit-after-frames"},
                                        {"--quit-after-frames", "0"},
                                        {"--quit-after-frames", "12x"},
                                        {"--quit-after-frames", "-3"},
+                                       {"--quit-after-frames", "0x10"},
                                        {"--screenshot"},
+                                       {"--screenshot", shot},
+                                       {"--screenshot", shot, "--headless", "--quit-after-frames", "1"},
+                                       {"--headless"},
                                        {"--size", "600"},
-                                       {"--size", "10x10"}}) {
+                                       {"--size", "10x10"},
+                                       {"--dialog", "PauseDialog"}}) {
     AppOptions b;
     err.clear();
     EXPECT_FALSE(ParseArgs(bad, b, err)) << bad[0];
@@ -133,6 +142,22 @@ TEST(ApplicationTest, SdlBackendDrawsWhatTheScreenshotShows) {
   EXPECT_GT(bright, 20);
   SDL_FreeSurface(s);
   std::filesystem::remove(bmp);
+}
+
+// A window that only its player can end must be seen: on a driver that shows nothing it would run
+// unseen until killed. The same driver still serves runs that end by themselves (above).
+TEST(ApplicationTest, AWindowThatOnlyClosingEndsNeedsADisplay) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  AppOptions o;
+  std::string err;
+  ASSERT_TRUE(ParseArgs({}, o, err)) << err;
+  ASSERT_TRUE(o.refuseHiddenWindow);
+  Application app(o);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(app.Init());
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("no display"), std::string::npos) << said;
+  EXPECT_NE(said.find("sim"), std::string::npos) << "tells how to play without one: " << said;
 }
 
 // Board numbers share atlas pages: a board full of labels costs one call for all its text, and a

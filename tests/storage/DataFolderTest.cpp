@@ -14,45 +14,20 @@ using eng::DataFolder;
 
 class DataFolderTest : public TempDataFolder {};
 
-struct Argv {
-  explicit Argv(std::vector<std::string> args) : strings(std::move(args)) {
-    for (auto& s : strings) ptrs.push_back(s.data());
-    ptrs.push_back(nullptr);
-    argc = static_cast<int>(strings.size());
-  }
-  std::vector<std::string> Remaining() const { return {ptrs.begin(), ptrs.begin() + argc}; }
-  std::vector<std::string> strings;
-  std::vector<char*> ptrs;
-  int argc;
-};
-
-TEST_F(DataFolderTest, CommandLineOptionSetsAndIsRemoved) {
-  for (const char* form : {"sep", "eq"}) {
-    std::string target = Path(std::string("cli-") + form + "/");
-    Argv a(std::string(form) == "sep"
-               ? std::vector<std::string>{"brickball", "--level", "3", "--data-dir", target, "--headless"}
-               : std::vector<std::string>{"brickball", "--level", "3", "--data-dir=" + target, "--headless"});
-    EXPECT_TRUE(DataFolder::ApplyCommandLine(a.argc, a.ptrs.data()));
-    EXPECT_EQ(a.Remaining(), (std::vector<std::string>{"brickball", "--level", "3", "--headless"}));
-    EXPECT_EQ(DataFolder::Get(), target.substr(0, target.size() - 1));
-    EXPECT_TRUE(std::filesystem::is_directory(DataFolder::Get()));
-    EXPECT_EQ(DataFolder::PathOf("x.json"), DataFolder::Get() + "/x.json");
-  }
+TEST_F(DataFolderTest, SetFolderIsCreatedAndKeptWithoutTrailingSeparator) {
+  const std::string target = Path("chosen/");
+  DataFolder::Set(target);
+  EXPECT_EQ(DataFolder::Get(), target.substr(0, target.size() - 1));
+  EXPECT_TRUE(std::filesystem::is_directory(DataFolder::Get()));
+  EXPECT_EQ(DataFolder::PathOf("x.json"), DataFolder::Get() + "/x.json");
 }
 
-TEST_F(DataFolderTest, OptionWithoutAFolderFailsAndKeepsTheFolder) {
-  Argv a({"brickball", "--data-dir"});
-  EXPECT_FALSE(DataFolder::ApplyCommandLine(a.argc, a.ptrs.data()));
-  EXPECT_EQ(DataFolder::Get(), dir);
-}
-
-TEST_F(DataFolderTest, EnvironmentOverridesTheProfileAndOptionOverridesBoth) {
+TEST_F(DataFolderTest, EnvironmentOverridesTheProfileAndSetOverridesBoth) {
   const std::string fromEnv = Path("env");
   setenv(DataFolder::kEnvVar, fromEnv.c_str(), 1);
   DataFolder::Set("");  // back to the automatic choice
   EXPECT_EQ(DataFolder::Get(), fromEnv);
-  Argv a({"brickball", "--data-dir", Path("cli")});
-  DataFolder::ApplyCommandLine(a.argc, a.ptrs.data());
+  DataFolder::Set(Path("cli"));
   EXPECT_EQ(DataFolder::Get(), Path("cli"));
   unsetenv(DataFolder::kEnvVar);
 }

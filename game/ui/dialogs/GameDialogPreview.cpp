@@ -1,9 +1,5 @@
 #include "game/ui/dialogs/GameDialogPreview.h"
 
-#include "engine/platform/CommandLine.h"
-
-#include <cstring>
-
 #include "game/board/level/LevelData.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/ScoreController.h"
@@ -30,10 +26,6 @@ void SampleScore(int stars) {
   s.Coins = 12;
 }
 }  // namespace
-
-std::string GameDialogPreview::TakeOption(int& argc, char** argv) {
-  return eng::TakeOption(argc, argv, "--dialog").value_or("");
-}
 
 std::vector<std::string> GameDialogPreview::Names() {
   std::vector<std::string> names = GameDialogTemplates::Names();

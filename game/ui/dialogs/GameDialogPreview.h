@@ -6,8 +6,6 @@
 // `brickball --dialog NAME --screenshot out.png --quit-after-frames 60`.
 class GameDialogPreview {
  public:
-  // Removes "--dialog NAME" from argv and returns NAME ("" when absent).
-  static std::string TakeOption(int& argc, char** argv);
   // The names Open knows: the dialogs of GameDialogTemplates plus "GameEndDialog2Win".
   static std::vector<std::string> Names();
   // False for an unknown name.
