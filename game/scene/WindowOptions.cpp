@@ -1,8 +1,10 @@
 #include "game/scene/WindowOptions.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/platform/ArgReader.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/FileAccess.h"
 #include "game/ui/dialogs/GameDialogPreview.h"
 
@@ -39,9 +41,7 @@ std::optional<WindowOptions> WindowOptions::Parse(const std::vector<std::string>
       }
       const auto names = GameDialogPreview::Names();
       if (std::find(names.begin(), names.end(), *v) == names.end()) {
-        std::string known;
-        for (const auto& n : names) known += (known.empty() ? "" : ", ") + n;
-        error = "--dialog: no dialog named '" + *v + "' (known: " + known + ")";
+        error = "--dialog: no dialog named '" + *v + "' (brickball --help lists them)";
         return std::nullopt;
       }
       o.dialog = *v;
@@ -67,6 +67,11 @@ bool WindowOptions::CheckPaths(std::string& error) const {
     error = "--data-dir " + error;
     return false;
   }
+  const char* env = std::getenv(eng::DataFolder::kEnvVar);
+  if (dataDir.empty() && env && *env && !eng::FileAccess::PrepareFolder(env, error)) {
+    error = std::string(eng::DataFolder::kEnvVar) + " " + error;
+    return false;
+  }
   if (!assets.empty() && !eng::FileAccess::CheckFolder(assets, error)) {
     error = "--assets " + error;
     return false;
@@ -75,13 +80,16 @@ bool WindowOptions::CheckPaths(std::string& error) const {
 }
 
 std::string WindowOptions::Usage() {
+  std::string dialogs;
+  for (const auto& n : GameDialogPreview::Names()) dialogs += " " + n;
   return std::string("usage: brickball [options]      the game in a window\n"
                      "       brickball sim --help     the headless simulator and its options\n") +
          eng::AppOptions::Usage() +
          "  --data-dir DIR           keep the player's data in DIR (created when missing)\n"
          "  --assets DIR             read levels and tables from DIR first, then the shipped assets\n"
-         "  --dialog NAME            open one dialog over the game with sample values, for a look\n"
+         "  --dialog NAME            open one dialog over the game with sample values (NAME: see dialogs below)\n"
          "  --help                   this text\n"
          "  --version                the game's version\n"
-         "environment: BRICKBALL_DATA_DIR=DIR (the data folder when --data-dir is not given)\n";
+         "environment: BRICKBALL_DATA_DIR=DIR (the data folder when --data-dir is not given)\n"
+         "dialogs:" + dialogs + "\n";
 }

@@ -17,8 +17,9 @@ struct WindowOptions {
   // Reads the arguments after the program name. On a bad one returns nothing with error set to one
   // line naming it. --help and --version are answered at once, without checking the rest.
   static std::optional<WindowOptions> Parse(const std::vector<std::string>& args, std::string& error);
-  // The folder checks, before anything starts: the data folder is made and usable, the assets folder
-  // exists (Parse has checked that the screenshot can be written). False with error set otherwise.
+  // The folder checks, before anything starts: the data folder (--data-dir, else BRICKBALL_DATA_DIR when
+  // set) is made and usable, the assets folder exists (Parse has checked that the screenshot can be
+  // written). False with error set otherwise.
   bool CheckPaths(std::string& error) const;
   // The text of --help: every option, one line each.
   static std::string Usage();

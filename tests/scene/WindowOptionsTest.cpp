@@ -121,6 +121,13 @@ TEST_F(WindowOptionsTest, FoldersThatCannotServeAreRefusedBeforeTheGameStarts) {
     EXPECT_FALSE(o->CheckPaths(error)) << c.names;
     EXPECT_EQ(error.rfind(c.names, 0), 0u) << error;
   }
+  // The environment's folder is held to the same rule when no --data-dir is given.
+  setenv("BRICKBALL_DATA_DIR", (dir + "/file").c_str(), 1);
+  std::string error;
+  EXPECT_FALSE(WindowOptions::Parse({}, error)->CheckPaths(error));
+  EXPECT_EQ(error.rfind("BRICKBALL_DATA_DIR " + dir + "/file", 0), 0u) << error;
+  EXPECT_TRUE(WindowOptions::Parse({"--data-dir", dir + "/p"}, error)->CheckPaths(error)) << "the option wins";
+  unsetenv("BRICKBALL_DATA_DIR");
 }
 
 }  // namespace

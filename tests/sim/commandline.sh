@@ -94,6 +94,7 @@ expect2 "' 600x960'" "$bin" --size " 600x960" --data-dir "$d"
 expect2 "NoSuchDialog" "$bin" --dialog NoSuchDialog --data-dir "$d"
 expect2 "--headless" "$bin" --headless --data-dir "$d"
 [ ! -e "$tmp/x.png" ] || fail "a refused run wrote a screenshot"
+BRICKBALL_DATA_DIR="$tmp/file" expect2 "BRICKBALL_DATA_DIR $tmp/file" "$bin"
 
 # No display: a window that only its player could close exits at once and says how to play without.
 for driver in dummy offscreen; do

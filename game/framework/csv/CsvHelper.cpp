@@ -12,7 +12,7 @@ std::vector<std::string>& CsvHelper::LastFileTitleNote() {
 std::string CsvHelper::ReadText(const std::string& fullName) {
   std::string error;
   auto read = eng::FileAccess::ReadFile(fullName, error);
-  if (!read) throw CsvError(fullName + ": table not found (" + error + ")");
+  if (!read) throw CsvError("table not read: " + error);
   std::string text = std::move(*read);
   if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
   return text;
