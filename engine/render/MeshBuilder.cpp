@@ -22,7 +22,23 @@ int MeshBuilder::Add(Vec2 local, Color c, Vec2 uv) {
   return static_cast<int>(v_.size()) - 1 - base_;
 }
 
-void MeshBuilder::ConvexPolygon(const std::vector<Vec2>& pts, const Fill& fill, bool feather) {
+void MeshBuilder::ConvexPolygon(const std::vector<Vec2>& points, const Fill& fill, bool feather) {
+  if (points.size() < 3) return;
+  // Corners closer than a twentieth of a pixel are one corner. Rounded outlines repeat the point
+  // where two arcs meet (a pill's ends), and at scales that round the copies a hair apart the edge
+  // between them gets an arbitrary normal that folds the feather over the fill: a lighter seam on
+  // translucent shapes.
+  const float minEdge = 0.05f / pixelScale_;
+  bool merge = false;
+  for (size_t k = 0; k < points.size() && !merge; ++k)
+    merge = (points[(k + 1) % points.size()] - points[k]).SqrLength() < minEdge * minEdge;
+  if (merge) {
+    merged_.clear();
+    for (Vec2 p : points)
+      if (merged_.empty() || (p - merged_.back()).SqrLength() >= minEdge * minEdge) merged_.push_back(p);
+    while (merged_.size() > 1 && (merged_.front() - merged_.back()).SqrLength() < minEdge * minEdge) merged_.pop_back();
+  }
+  const std::vector<Vec2>& pts = merge ? merged_ : points;
   const size_t n = pts.size();
   if (n < 3) return;
   Vec2 centre{0, 0};

@@ -60,7 +60,7 @@ class MeshBuilder {
   Affine2 toScreen_;
   float pixelScale_;
   int base_;
-  std::vector<Vec2> outline_, corners_, edges_;  // scratch, reused across shapes
+  std::vector<Vec2> outline_, corners_, edges_, merged_;  // scratch, reused across shapes
 };
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 #include "game/cannon/GameAreaAdjust.h"
 #include "game/cannon/GameAreaUtils.h"
 #include "game/cannon/GroundItem.h"
+#include "game/cannon/GroundLayout.h"
 #include "game/framework/Palette.h"
 
 void GroundRenderer::Draw(eng::Renderer& renderer) {
@@ -15,7 +16,10 @@ void GroundRenderer::Draw(eng::Renderer& renderer) {
   const float cell = GameAreaUtils::cellWidth();
   for (GroundItem* it : a->groundItems) {
     if (!it->gameObject()->activeInHierarchy()) continue;
-    eng::Vec2 c = it->transform()->position();
-    mb.Quad({c.x - cell / 2, c.y - cell / 2, cell, cell}, eng::Fill::Flat(it->dark ? Palette::GroundDark : Palette::GroundLight));
+    const eng::Rect tile = GroundLayout::Tile(it->column, it->row, cell);
+    if (tile.height <= 0) continue;
+    mb.Quad(tile, eng::Fill::Flat(it->dark ? Palette::GroundDark : Palette::GroundLight));
   }
+  if (const eng::Rect strip = GroundLayout::Headroom(cell); strip.height > 0)
+    mb.Quad(strip, eng::Fill::Flat(Palette::GroundHeadroom));
 }

@@ -8,6 +8,8 @@ using eng::Color;
 inline constexpr Color Background = Color::Hex(0x1B1F3B);
 inline constexpr Color GroundLight = Color::Hex(0x2C3260);
 inline constexpr Color GroundDark = Color::Hex(0x262B52);
+// The plain strip above the last whole row of cells, under the top of the frame.
+inline constexpr Color GroundHeadroom = Color::Hex(0x222748);
 inline constexpr Color Wall = Color::Hex(0x3A4178);
 
 inline constexpr Color Red = Color::Hex(0xFF5A5F);

@@ -36,6 +36,7 @@ using eng::Vec2;
 namespace {
 constexpr float kTopHeight = 132;
 constexpr float kBarWidth = 190;
+constexpr float kBarRight = 28;  // the right margin of the score and its slider
 constexpr float kStarAt[3] = {1.0f / 3.0f, 2.0f / 3.0f, 1.0f};
 
 eng::Text* Label(eng::Transform* parent, const char* name, const RectTransform& layout, const char* text, float size,
@@ -82,9 +83,9 @@ GameHud* GameHud::Build(eng::GameObject* parent, GameController* controller, Mai
 
   hud->level_ = Label(t, "Level", RectTransform({0, 1}, {170, 40}, {160, -38}), "Level 1", 30, Palette::Text, true,
                       eng::TextAlign::Left);
-  hud->score_ = Label(t, "Score", RectTransform({1, 1}, {kBarWidth, 34}, {-28 - kBarWidth / 2, -26}), "0", 30,
+  hud->score_ = Label(t, "Score", RectTransform({1, 1}, {kBarWidth, 34}, {-kBarRight - kBarWidth / 2, -26}), "0", 30,
                       Palette::Gold, true);
-  RectTransform* bar = UiBuild::Node("Slider", t, RectTransform({1, 1}, {kBarWidth, 12}, {-28 - kBarWidth / 2, -56}));
+  RectTransform* bar = UiBuild::Node("Slider", t, RectTransform({1, 1}, {kBarWidth, 12}, {-kBarRight - kBarWidth / 2, -56}));
   bar->gameObject()->AddComponent<eng::Image>(Palette::Background, 6)->raycastTarget = false;
   hud->slider_ = bar->gameObject();
   hud->starFill_ = UiBuild::Node("Fill", bar->transform(), RectTransform({0, 0.5f}, {0, 12}));
@@ -101,11 +102,15 @@ GameHud* GameHud::Build(eng::GameObject* parent, GameController* controller, Mai
   hud->topGoalsCollection = goals->gameObject()->AddComponent<TopGoalsCollection>();
   hud->topGoalsCollection->goalContainer = goals;
   hud->goalsRow_ = goals->gameObject();
+  // Endless and challenge play have no stars to earn: the score stands alone at the right end of the
+  // first row, flush with the slider's edge in the main mode, under a small caption.
   RectTransform* challenge = UiBuild::Node("Challenge", t, RectTransform());
   challenge->Stretch();
+  Label(challenge->transform(), "ScoreCaption", RectTransform({1, 1}, {kBarWidth, 24}, {-kBarRight - kBarWidth / 2, -22}),
+        "Score", 20, Palette::TextDim, false, eng::TextAlign::Right);
   hud->challengeScore_ = Label(challenge->transform(), "ChallengeScore",
-                               RectTransform({1, 1}, {kBarWidth, 40}, {-28 - kBarWidth / 2, -38}), "", 32, Palette::Gold,
-                               true);
+                               RectTransform({1, 1}, {kBarWidth, 40}, {-kBarRight - kBarWidth / 2, -52}), "", 34,
+                               Palette::Gold, true, eng::TextAlign::Right);
   hud->challengeLv_ = Label(challenge->transform(), "Stage", RectTransform({0.5f, 1}, {400, 40}, {0, -100}), "", 28,
                             Palette::Text, true);
   hud->challengeGroup_ = challenge->gameObject();
@@ -169,9 +174,9 @@ void GameHud::StartNewGame(const LevelDataPtr& level) {
 
   sliderTween_.Kill();
   starFill_->sizeDelta.x = 0;
-  score_->text.assign(1, '0');
   score01 = 0;
   shownScore_ = 0;
+  score_->text = std::to_string(shownScore_);
   for (int i = 0; i < 3; ++i) SetStar(i, i == 0, false);
   bottom->ResetProp();
 

@@ -179,6 +179,35 @@ TEST_F(RendererTest, CornerRadiiRoundOnlyTheChosenCorners) {
   }
 }
 
+// A pill's two half-circles meet in the middle of its ends; at scales that round the two meeting
+// points apart, the tiny edge between them must not fold the feather over the fill (a lighter seam
+// across a translucent badge).
+TEST_F(RendererTest, RoundedShapesNeverFoldAtAnyScale) {
+  const float scales[] = {1.0f, 0.9375f, 0.8125f, 0.75f, 1.125f, 1.3333f, 2.0f, 0.5625f};
+  for (float s : scales) {
+    Affine2 toScreen;
+    toScreen.a = s;
+    toScreen.d = -s;
+    toScreen.ty = 960 * s;
+    for (const Rect& r : {Rect{20, 896, 150, 48}, Rect{370, 896, 150, 48}, Rect{120, 300, 300, 92}}) {
+      std::vector<Vertex> v;
+      std::vector<int> idx;
+      MeshBuilder mb(v, idx, toScreen);
+      mb.RoundedRect(r, r.height / 2, Fill::Flat(Color::White()));
+      int sign = 0;
+      for (size_t k = 0; k + 2 < idx.size(); k += 3) {
+        Vec2 a{v[idx[k]].x, v[idx[k]].y}, b{v[idx[k + 1]].x, v[idx[k + 1]].y}, c{v[idx[k + 2]].x, v[idx[k + 2]].y};
+        const float area = Vec2::Cross(b - a, c - a) / 2;
+        if (std::fabs(area) < 1e-3f) continue;  // degenerate: covers no pixel
+        const int here = area > 0 ? 1 : -1;
+        if (sign == 0) sign = here;
+        ASSERT_EQ(here, sign) << "scale " << s << ", rect at " << r.x << "," << r.y << ", triangle " << k / 3
+                              << " folds over its neighbours";
+      }
+    }
+  }
+}
+
 TEST_F(RendererTest, TextUsesTheBackendTextureSizedInWorldUnits) {
   Engine::Service<Camera>().orthographicSize = 4.8f;  // 100 px per unit
   GameObject* go = GameObject::Create("label");
