@@ -77,6 +77,37 @@ TEST_F(InputTest, DraggingBelowTheCannonStopsAimingAndDoesNotFire) {
   EXPECT_EQ(log->hitBall, 0);
 }
 
+TEST_F(InputTest, ACancelledAimTurnsTheBarrelBackToRest) {
+  Vec2 above = ScreenToward({0.8f, 1});
+  Vec2 below = GameCamera::WorldToScreen(cannon()->Position() + Vec2{1, -0.5f});
+  auto tilt = [&] { return std::abs(cannon()->pushPoint->up().x); };
+  struct Case {
+    const char* name;
+    bool release;  // lifted below the cannon, or still held there
+  };
+  for (Case c : {Case{"held below the cannon", false}, Case{"released below the cannon", true}}) {
+    SCOPED_TRACE(c.name);
+    pointer = {true, true, false, above};
+    engine.Frame(1 / 60.f);
+    pointer = {false, true, false, above};
+    engine.RunFrames(10);
+    ASSERT_GT(tilt(), 0.3f);
+    pointer = {false, true, false, below};
+    engine.Frame(1 / 60.f);
+    if (c.release) {
+      pointer = {false, false, true, below};
+      engine.Frame(1 / 60.f);
+      pointer = {};
+    }
+    engine.RunFrames(40);  // the barrel takes half a second to come back
+    EXPECT_LT(tilt(), 1e-4f);
+    pointer = {false, false, true, below};
+    engine.Frame(1 / 60.f);
+    pointer = {};
+  }
+  EXPECT_EQ(log->hitBall, 0);
+}
+
 TEST_F(InputTest, PressOverTheUINeverAims) {
   Vec2 p = ScreenToward({0, 1});
   pointer = {true, true, false, p, true};
