@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "game/meta/AppRewardAd.h"
 #include "game/meta/CurrencyManager.h"
 #include "game/ui/dialogs/BonusReviveDialog.h"
 #include "game/ui/dialogs/GameDialogs.h"
 #include "game/ui/dialogs/ReviveDialog.h"
-#include "game/ui/dialogs/VideoOfferButton.h"
 #include "tests/ui/GameDialogTestSupport.h"
 
 namespace {
@@ -17,6 +21,10 @@ class ReviveDialogTest : public GameDialogFixture {
     // Past the fade-in of the pay button.
     Seconds(ReviveDialog::kCoinButtonDelay + ReviveDialog::kCoinButtonFade + 0.2f);
     return d;
+  }
+  void TearDown() override {
+    AppRewardAd::service = {};
+    GameDialogFixture::TearDown();
   }
   int Coins() { return CurrencyManager::Instance().Coins(); }
   int accepted = 0, refused = 0;
@@ -104,19 +112,44 @@ TEST_F(ReviveDialogTest, TheNoThanksButtonDeclines) {
   EXPECT_EQ(accepted, 0);
 }
 
-TEST_F(ReviveDialogTest, TheVideoButtonSaysVideosAreNotAvailableYet) {
+TEST_F(ReviveDialogTest, TheVideoButtonIsOfferedOnlyWhileAVideoIsReady) {
+  std::vector<AdViewIDType> ready, shown;
+  AppRewardAd::service.isReady = [&](AdViewIDType v) { return std::find(ready.begin(), ready.end(), v) != ready.end(); };
+  std::function<void()> pendingReward;
+  AppRewardAd::service.show = [&](AdViewIDType v, std::function<void()> onRewarded) {
+    shown.push_back(v);
+    pendingReward = std::move(onRewarded);
+  };
+
   ReviveDialog* d = Open();
   ASSERT_NE(d, nullptr);
+  EXPECT_EQ(ButtonOf(d, "Watch a Video"), nullptr);
+  // A video of another placement does not bring it back; one of its own does, at once.
+  ready = {AdViewIDType::AddBall};
+  AppRewardAd::ReadinessChanged(AdViewIDType::AddBall);
+  EXPECT_EQ(ButtonOf(d, "Watch a Video"), nullptr);
+  ready.push_back(AdViewIDType::Revive);
+  AppRewardAd::ReadinessChanged(AdViewIDType::Revive);
   eng::Button* video = ButtonOf(d, "Watch a Video");
   ASSERT_NE(video, nullptr);
+
+  Frames();
   Click(video);
-  ASSERT_NE(TopTip(), nullptr);
-  EXPECT_EQ(TopTip()->dialogContext.tipsContext, VideoOfferButton::kUnavailableTip);
-  EXPECT_EQ(accepted + refused, 0);
-  EXPECT_EQ(Showing(ReviveDialog::kName), 1);
-  Seconds(TipsDialog::kShowSeconds + 0.8f);  // the tip closes itself; the offer stays
+  EXPECT_EQ(shown, std::vector<AdViewIDType>{AdViewIDType::Revive});
+  EXPECT_EQ(accepted, 0);  // not before the video has been watched to the end
   EXPECT_EQ(TopTip(), nullptr);
-  EXPECT_EQ(Showing(ReviveDialog::kName), 1);
+  ASSERT_TRUE(pendingReward);
+  pendingReward();
+  EXPECT_EQ(accepted, 1);
+  EXPECT_EQ(refused, 0);
+
+  // An offer opened while a video is ready shows the button from the start; it goes when the video does.
+  ReviveDialog* again = Open();
+  ASSERT_NE(again, nullptr);
+  ASSERT_NE(ButtonOf(again, "Watch a Video"), nullptr);
+  ready.clear();
+  AppRewardAd::ReadinessChanged(AdViewIDType::Revive);
+  EXPECT_EQ(ButtonOf(again, "Watch a Video"), nullptr);
 }
 
 TEST_F(ReviveDialogTest, OneOfferAtATimeAndTheBonusOfferIsAnotherDialog) {
