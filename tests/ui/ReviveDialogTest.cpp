@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/ui/UIRaycast.h"
 #include "game/meta/AppRewardAd.h"
 #include "game/meta/CurrencyManager.h"
 #include "game/ui/dialogs/BonusReviveDialog.h"
@@ -27,8 +28,115 @@ class ReviveDialogTest : public GameDialogFixture {
     GameDialogFixture::TearDown();
   }
   int Coins() { return CurrencyManager::Instance().Coins(); }
+  // The screen point of a button's centre moved by `offset` canvas units.
+  static eng::Vec2 PointOf(eng::Button* b, eng::Vec2 offset = {0, 0}) {
+    auto* rt = b->gameObject()->GetComponent<eng::RectTransform>();
+    return rt->canvas()->CanvasToScreen().Apply(rt->rect().center() + offset);
+  }
+  void Tap(eng::Vec2 p) {
+    input.PressAt(p);
+    engine.Frame(1 / 60.0f);
+    input.ReleaseAt(p);
+    engine.Frame(1 / 60.0f);
+  }
   int accepted = 0, refused = 0;
 };
+
+// The tip's OK button lies right over the pay button: a tap meant for OK that lands after the tip
+// closed itself must neither pay nor, with too few coins, open the tip again.
+TEST_F(ReviveDialogTest, ATapMeantForAClosingTipNeverReachesThePayButton) {
+  struct Case {
+    const char* name;
+    int coins;
+    float late;  // seconds after the close the tap lands; below 0: pressed before, lifted after
+  };
+  const Case cases[] = {
+      {"enough coins, one frame late", 105, 1 / 60.0f},     {"enough coins, a fifth of a second late", 105, 0.2f},
+      {"enough coins, half a second late", 100, 0.5f},      {"enough coins, pressed before the close", 105, -1},
+      {"too few coins, one frame late", 50, 1 / 60.0f},     {"too few coins, half a second late", 50, 0.5f},
+      {"too few coins, pressed before the close", 50, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CurrencyManager::Instance().SetCoins(c.coins);
+    accepted = refused = 0;
+    ReviveDialog* d = Open();
+    ASSERT_NE(d, nullptr);
+    eng::Weak<Dialog> tip = TipsDialog::ShowDialog(c.coins < ReviveDialog::kRevivePrice ? ReviveDialog::kNoCoinsTip
+                                                                                         : "Bricks ahead");
+    ASSERT_TRUE(tip.get());
+    Frames(40);
+    const eng::Vec2 ok = PointOf(tip->gameObject()->GetComponentInChildren<eng::Button>());
+    if (c.late < 0) {
+      input.PressAt(ok);
+      engine.Frame(1 / 60.0f);
+    }
+    ASSERT_TRUE(engine.RunUntil([&] { return !tip.get(); }, 4 * 60));
+    // Now the pay button is what lies under that point.
+    ASSERT_NE(eng::UIRaycast::Raycast(ok), nullptr);
+    EXPECT_EQ(eng::UIRaycast::Raycast(ok)->GetComponentInParent<eng::Button>(), d->coinFullBtn);
+    if (c.late < 0) {
+      Frames(10);
+      input.ReleaseAt(ok);
+      engine.Frame(1 / 60.0f);
+    } else {
+      Seconds(c.late - 1 / 60.0f);
+      Tap(ok);
+    }
+    EXPECT_EQ(Coins(), c.coins);
+    EXPECT_EQ(accepted, 0);
+    EXPECT_EQ(TopTip(), nullptr);
+    EXPECT_EQ(Showing(ReviveDialog::kName), 1);
+
+    // A tap once the screen has stood still is the player's own.
+    Seconds(1);
+    Tap(ok);
+    if (c.coins >= ReviveDialog::kRevivePrice) {
+      EXPECT_EQ(Coins(), c.coins - ReviveDialog::kRevivePrice);
+      EXPECT_EQ(accepted, 1);
+    } else {
+      EXPECT_EQ(Coins(), c.coins);
+      ASSERT_NE(TopTip(), nullptr);
+      EXPECT_EQ(TopTip()->dialogContext.tipsContext, ReviveDialog::kNoCoinsTip);
+    }
+    Dialog::CloseAllDialogs(false);
+    Frames();
+  }
+}
+
+// Coins are spent only by a tap that began and ended on the pay button.
+TEST_F(ReviveDialogTest, ThePayButtonTakesOnlyATapThatBeganAndEndedOnIt) {
+  struct Case {
+    const char* name;
+    eng::Vec2 from, to;  // offsets from the pay button's centre, canvas units
+    bool pays;
+  };
+  const Case cases[] = {
+      {"pressed on it, lifted beside it", {0, 0}, {200, 0}, false},
+      {"pressed beside it, lifted on it", {200, 0}, {0, 0}, false},
+      {"pressed below it, slid up onto it", {0, -100}, {0, 0}, false},
+      {"pressed and lifted on it", {0, 0}, {60, 10}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CurrencyManager::Instance().SetCoins(200);
+    accepted = 0;
+    ReviveDialog* d = Open();
+    ASSERT_NE(d, nullptr);
+    input.PressAt(PointOf(d->coinFullBtn, c.from));
+    engine.Frame(1 / 60.0f);
+    for (int i = 0; i < 5; ++i) {
+      input.MoveTo(PointOf(d->coinFullBtn, c.to));
+      engine.Frame(1 / 60.0f);
+    }
+    input.ReleaseAt(PointOf(d->coinFullBtn, c.to));
+    engine.Frame(1 / 60.0f);
+    EXPECT_EQ(Coins(), c.pays ? 200 - ReviveDialog::kRevivePrice : 200);
+    EXPECT_EQ(accepted, c.pays ? 1 : 0);
+    Dialog::CloseAllDialogs(false);
+    Frames();
+  }
+}
 
 TEST_F(ReviveDialogTest, PayingIsChargedOnceHoweverOftenThePayButtonIsPressed) {
   CurrencyManager::Instance().SetCoins(500);

@@ -118,6 +118,7 @@ GameObject* ReviveDialog::BuildTemplate(GameObject*) {
   RectTransform* price = DialogBuilder::Node("PriceText", chip, {0.5f, 0.5f}, {60, 56}, {18, 0});
   price->gameObject()->AddComponent<Text>(std::to_string(kRevivePrice), 30, Palette::Gold, true)->outline = true;
   d->coinFullBtn = pay;
+  pay->settleSeconds = Button::kPaidSettleSeconds;
   Weak<ReviveDialog> self(d);
   pay->onClick = [self] {
     if (ReviveDialog* r = self.get()) r->OnReviveCoinClick(kRevivePrice);
