@@ -6,13 +6,15 @@
 #include "game/ui/dialogs/BindButton.h"
 #include "game/ui/dialogs/GameDialogSounds.h"
 
-VideoOfferButton* VideoOfferButton::Attach(eng::Button* button, AdViewIDType view, std::function<void()> onRewarded) {
+VideoOfferButton* VideoOfferButton::Attach(eng::Button* button, AdViewIDType view, std::function<void()> onRewarded,
+                                           eng::GameObject* shown) {
   if (!button) return nullptr;
   auto* offer = button->gameObject()->AddComponent<VideoOfferButton>();
   offer->view = view;
   offer->onRewarded = std::move(onRewarded);
+  offer->offer = shown ? shown : button->gameObject();
   BindButton(button, offer, &VideoOfferButton::OnClick);
-  // Hidden, the button's own object runs no updates: readiness comes to it instead.
+  // Hidden, the offer runs no updates: readiness comes to it instead.
   eng::Weak<VideoOfferButton> weak(offer);
   offer->listener_ = AppRewardAd::AddReadinessListener([weak](AdViewIDType v) {
     if (VideoOfferButton* o = weak.get(); o && o->view == v) o->Refresh();
@@ -22,8 +24,9 @@ VideoOfferButton* VideoOfferButton::Attach(eng::Button* button, AdViewIDType vie
 }
 
 void VideoOfferButton::Refresh() {
+  eng::GameObject* go = offer ? offer : gameObject();
   const bool ready = AppRewardAd::IsReady(view);
-  if (gameObject()->activeSelf() != ready) gameObject()->SetActive(ready);
+  if (go->activeSelf() != ready) go->SetActive(ready);
 }
 
 void VideoOfferButton::OnClick() {

@@ -15,8 +15,10 @@ class VideoOfferButton : public eng::Component {
  public:
   AdViewIDType view = AdViewIDType::Revive;
   std::function<void()> onRewarded;
+  eng::GameObject* offer = nullptr;  // what is shown or hidden: the button, or a holder around it
 
-  static VideoOfferButton* Attach(eng::Button* button, AdViewIDType view, std::function<void()> onRewarded);
+  static VideoOfferButton* Attach(eng::Button* button, AdViewIDType view, std::function<void()> onRewarded,
+                                  eng::GameObject* offer = nullptr);
   void OnClick();
   // Shows or hides the button as a video is ready or not.
   void Refresh();
