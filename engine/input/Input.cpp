@@ -3,7 +3,10 @@
 #include <SDL.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UIRaycast.h"
 
 namespace eng {
 
@@ -12,10 +15,49 @@ static_assert(Input::kKeyEscape == SDLK_ESCAPE && Input::kKeyAcBack == SDLK_AC_B
 Input& Input::Install(Engine& engine) {
   Input* in = engine.Emplace<Input>();
   Engine* e = &engine;
+  // First of the frame, so the press is judged by what was on screen when the finger came down.
+  engine.AddHook(Engine::Hook::FrameBegin, [e] {
+    if (Input* i = e->Get<Input>()) i->ResolvePress();
+  }, -1000);
   engine.AddHook(Engine::Hook::FrameEnd, [e] {
     if (Input* i = e->Get<Input>()) i->EndFrame();
   }, 1000);
   return *in;
+}
+
+void Input::ResolvePress() const {
+  if (pressResolved_) return;
+  pressResolved_ = true;
+  pressSettled_ = Time::realtimeSinceStartup() - screenChangedAt_;
+  pressElement_.reset();
+  if (pressSettled_ < kStalePressSeconds) {
+    pressTarget_ = PressTarget::Stale;
+    return;
+  }
+  GameObject* hit = UIRaycast::Raycast(screen_);
+  pressElement_ = Weak<GameObject>(hit);
+  pressTarget_ = hit ? PressTarget::UI : PressTarget::World;
+}
+
+Input::PressTarget Input::pressTarget() const {
+  ResolvePress();
+  return pressTarget_;
+}
+
+GameObject* Input::PressElement() const {
+  ResolvePress();
+  return pressElement_.get();
+}
+
+double Input::PressSettledSeconds() const {
+  ResolvePress();
+  return pressSettled_;
+}
+
+void Input::ScreenChanged() {
+  // A press already down keeps what it began on; only later presses are judged by the change.
+  ResolvePress();
+  screenChangedAt_ = Time::realtimeSinceStartup();
 }
 
 Vec2 Input::PointerWorld() const {
@@ -25,7 +67,10 @@ Vec2 Input::PointerWorld() const {
 
 void Input::PressAt(Vec2 screen) {
   screen_ = screen;
-  if (!held_) down_ = true;
+  if (!held_) {
+    down_ = true;
+    pressResolved_ = false;
+  }
   held_ = true;
 }
 

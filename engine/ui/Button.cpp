@@ -28,10 +28,17 @@ bool Button::HitByPointer() const {
   return hit && hit->GetComponentInParent<Button>() == this;
 }
 
+bool Button::PressBeganHere() const {
+  Input* in = Engine::Current()->Get<Input>();
+  if (!in || in->pressTarget() != Input::PressTarget::UI) return false;
+  GameObject* element = in->PressElement();
+  return element && element->GetComponentInParent<Button>() == this && in->PressSettledSeconds() >= settleSeconds;
+}
+
 void Button::Update() {
   Input* in = Engine::Current()->Get<Input>();
   if (!in || !interactable_) return;
-  if (in->PointerDown() && HitByPointer()) pressed_ = true;
+  if (in->PointerDown() && PressBeganHere()) pressed_ = true;
   if (pressed_ && in->PointerUp()) {
     // Unsquash first: the press animation must not shrink the area that takes the release.
     pressed_ = false;

@@ -6,11 +6,18 @@
 namespace eng {
 
 // Clickable UI element: needs a RectTransform and a raycast-target Graphic on its object. A click is
-// a press and a release both on the button; while pressed it squashes to pressedScale.
+// a press that began on the button (as Input decided when it went down) and a release on it; while
+// pressed it squashes to pressedScale.
 class Button : public Component {
  public:
+  // What buttons that spend the player's coins ask of a press: that the screen has stood still for
+  // this long before it began, so a tap meant for a window that just went away cannot pay.
+  static constexpr float kPaidSettleSeconds = 0.8f;
+
   std::function<void()> onClick;
   float pressedScale = 0.92f;
+  // A press counts only when it began at least this long after a window last opened or closed.
+  float settleSeconds = 0;
 
   bool interactable() const { return interactable_; }
   void SetInteractable(bool on);
@@ -23,6 +30,7 @@ class Button : public Component {
 
  private:
   bool HitByPointer() const;
+  bool PressBeganHere() const;
   void ApplyLook();
   bool interactable_ = true;
   bool pressed_ = false;

@@ -43,6 +43,7 @@ CInput::PointerFrame CInput::ReadPointer() {
   f.released = in->PointerUp();
   f.position = in->PointerScreen();
   f.overUI = (f.pressed || f.held || f.released) && eng::IsPointerOverUI();
+  f.claimed = (f.pressed || f.held || f.released) && !in->PressIsWorlds();
   // The engine's input reports key presses, not held keys: ask SDL for the modifier state.
   f.leftShift = in->KeyPressed(kKeyLeftShift) || (SDL_WasInit(SDL_INIT_VIDEO) && (SDL_GetModState() & KMOD_LSHIFT));
   return f;
@@ -72,7 +73,7 @@ void CInput::Update() {
 
   // The colour-swap control on the cannon is a button: presses on it never aim.
   bool onControl = CannonTapControl::Covers(charactor, f.position);
-  if (f.overUI || onControl || GameCamera::ScreenToWorld(f.position).y < cannonY) {
+  if (f.overUI || f.claimed || onControl || GameCamera::ScreenToWorld(f.position).y < cannonY) {
     StopAim();
     return;
   }

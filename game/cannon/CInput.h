@@ -17,6 +17,9 @@ class CInput : public eng::Component {
     bool released = false;  // went up this frame
     eng::Vec2 position{};
     bool overUI = false;
+    // The press began on the UI, or just after a window opened or closed: it is not the board's and
+    // never aims, fires or taps, wherever it goes.
+    bool claimed = false;
     bool leftShift = false;
   };
   // Where pointer frames come from; unset, the engine's input is read.

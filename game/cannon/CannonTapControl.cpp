@@ -12,7 +12,7 @@ bool CannonTapControl::Covers(const Character* c, eng::Vec2 screen) {
 void CannonTapControl::Update() {
   if (!character) character = GetComponent<Character>();
   CInput::PointerFrame f = CInput::ReadPointer();
-  if (f.pressed) armed = !f.overUI && Covers(character, f.position);
+  if (f.pressed) armed = !f.overUI && !f.claimed && Covers(character, f.position);
   if (f.released) {
     if (armed && Covers(character, f.position)) character->TranslateBalls();
     armed = false;

@@ -264,7 +264,9 @@ eng::Routine Character::BarrelRoutine(float from, float duration) {
 
 void Character::ResetLineToStart() {
   if (!pushPoint) return;
-  StopRoutine(barrelRoutine);
+  // Already on its way back: a cancelled aim asks again every frame, and starting over each time
+  // would hold the barrel where it is.
+  if (barrelRoutine.running()) return;
   float from = pushPoint->localRotation();
   if (from > 180) from -= 360;
   if (from < -180) from += 360;

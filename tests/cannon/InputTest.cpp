@@ -1,4 +1,8 @@
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/cannon/GameBallSession.h"
 #include "game/cannon/IInputOnMouse.h"
 #include "tests/cannon/CannonFixture.h"
@@ -74,6 +78,37 @@ TEST_F(InputTest, DraggingBelowTheCannonStopsAimingAndDoesNotFire) {
   EXPECT_FALSE(LineVisible());
   pointer = {false, false, true, below};
   engine.Frame(1 / 60.f);
+  EXPECT_EQ(log->hitBall, 0);
+}
+
+TEST_F(InputTest, ACancelledAimTurnsTheBarrelBackToRest) {
+  Vec2 above = ScreenToward({0.8f, 1});
+  Vec2 below = GameCamera::WorldToScreen(cannon()->Position() + Vec2{1, -0.5f});
+  auto tilt = [&] { return std::abs(cannon()->pushPoint->up().x); };
+  struct Case {
+    const char* name;
+    bool release;  // lifted below the cannon, or still held there
+  };
+  for (Case c : {Case{"held below the cannon", false}, Case{"released below the cannon", true}}) {
+    SCOPED_TRACE(c.name);
+    pointer = {true, true, false, above};
+    engine.Frame(1 / 60.f);
+    pointer = {false, true, false, above};
+    engine.RunFrames(10);
+    ASSERT_GT(tilt(), 0.3f);
+    pointer = {false, true, false, below};
+    engine.Frame(1 / 60.f);
+    if (c.release) {
+      pointer = {false, false, true, below};
+      engine.Frame(1 / 60.f);
+      pointer = {};
+    }
+    engine.RunFrames(40);  // the barrel takes half a second to come back
+    EXPECT_LT(tilt(), 1e-4f);
+    pointer = {false, false, true, below};
+    engine.Frame(1 / 60.f);
+    pointer = {};
+  }
   EXPECT_EQ(log->hitBall, 0);
 }
 
@@ -172,6 +207,50 @@ TEST_F(InputTest, EngineInputDrivesTheCannon) {
     engine.Frame(1 / 60.f);
   }
   EXPECT_EQ(log->drawLine, 1);
+  in.Release();
+  engine.Frame(1 / 60.f);
+  EXPECT_EQ(log->hitBall, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A full-screen overlay made before the cannon, so its button runs first in every frame: a tap
+// on it hides it before the cannon's input looks at the same press.
+class OverlayFirstInputTest : public InputTest {
+ protected:
+  void SetUp() override {
+    overlay = eng::GameObject::Create("Overlay");
+    overlay->AddComponent<eng::Canvas>();
+    auto* rt = overlay->AddComponent<eng::RectTransform>();
+    rt->Stretch();
+    overlay->AddComponent<eng::Image>(eng::Color::Black());
+    auto* button = overlay->AddComponent<eng::Button>();
+    button->onClick = [this] {
+      ++closed;
+      overlay->SetActive(false);
+    };
+    InputTest::SetUp();
+    CInput::pointerSource = nullptr;  // read the engine's pointer
+  }
+  eng::GameObject* overlay = nullptr;
+  int closed = 0;
+};
+
+TEST_F(OverlayFirstInputTest, TheTapThatClosesAnOverlayNeverFiresWhateverRunsFirst) {
+  eng::Input& in = eng::Input::Install(engine);
+  const Vec2 p = ScreenToward({0.2f, 1});
+  in.PressAt(p);
+  in.ReleaseAt(p);  // down and up reach one frame
+  engine.Frame(1 / 60.f);
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(log->drawLine, 0);
+  EXPECT_EQ(log->hitBall, 0);
+  // The board is free now: a press of its own aims and fires.
+  engine.RunFrames(30);
+  in.PressAt(p);
+  engine.RunFrames(5);
   in.Release();
   engine.Frame(1 / 60.f);
   EXPECT_EQ(log->hitBall, 1);

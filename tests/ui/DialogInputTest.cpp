@@ -12,16 +12,16 @@ using namespace dialogtest;
 
 namespace {
 
-// The board's touch handling: acts on a press only when no UI element is under the pointer.
+// The board's touch handling: acts on a press only when it began on the world.
 struct BoardInput : Component {
   int presses = 0, blocked = 0;
   void Update() override {
     Input* in = Engine::Current()->Get<Input>();
     if (!in->PointerDown()) return;
-    if (IsPointerOverUI())
-      ++blocked;
-    else
+    if (in->PressIsWorlds())
       ++presses;
+    else
+      ++blocked;
   }
 };
 
@@ -73,6 +73,13 @@ TEST_F(DialogInputTest, AnOpenDialogTakesEveryPressAndItsButtonsWork) {
   EXPECT_FALSE(tip.get());
   EXPECT_FALSE(Dialog::HasDialogShowing());
 
+  // Taps landing a moment after the close were meant for the tip: they reach nothing.
+  Click(kEmptyBoard);
+  Click(kHudButton);
+  EXPECT_EQ(board->presses, 0);
+  EXPECT_EQ(hudClicks, 0);
+
+  Settle();
   Click(kEmptyBoard);
   Click(kHudButton);
   EXPECT_EQ(board->presses, 1);
@@ -86,6 +93,68 @@ TEST_F(DialogInputTest, TheTopDialogsButtonsAnswerNotTheOnesBelow) {
   Click(kTipsOk);  // both OK buttons lie here; the top one takes it
   EXPECT_FALSE(above.get());
   EXPECT_TRUE(below.get());
+  Click(kTipsOk);  // a double tap: its second half was meant for the tip that went away
+  EXPECT_TRUE(below.get());
+  Settle();
   Click(kTipsOk);
   EXPECT_FALSE(below.get());
+}
+
+// Where a press begins decides what it acts on, whatever happens to the screen while it is held.
+TEST_F(DialogInputTest, APressActsOnlyOnWhatItBeganOn) {
+  struct Case {
+    const char* name;
+    Vec2 press, release;
+    bool tipClosesWhileHeld;
+    int boardPresses, hudClicks;
+    bool tipLeft;
+  };
+  const Case cases[] = {
+      // Begun on the tip's OK, which closes itself under the finger: released over the HUD button.
+      {"on the OK button, the tip closing meanwhile", kTipsOk, kHudButton, true, 0, 0, false},
+      // Begun on the backdrop: the board beneath never learns of it, not even once the tip is gone.
+      {"on the backdrop, the tip closing meanwhile", kEmptyBoard, kEmptyBoard, true, 0, 0, false},
+      // Begun on OK, slid off before lifting: nothing is clicked.
+      {"on the OK button, lifted beside it", kTipsOk, kEmptyBoard, false, 0, 0, true},
+      // Begun beside OK and slid onto it: nothing is clicked either.
+      {"beside the OK button, lifted on it", kEmptyBoard, kTipsOk, false, 0, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    board->presses = 0;
+    hudClicks = 0;
+    Weak<Dialog> tip = TipsDialog::ShowDialog("Hold on");
+    ASSERT_TRUE(tip.get());
+    Settle();
+    input.PressAt(c.press);
+    engine.Frame(1 / 60.0f);
+    if (c.tipClosesWhileHeld) {
+      ASSERT_TRUE(engine.RunUntil([&] { return !tip.get(); }, 4 * 60));
+      engine.RunFrames(30);  // held on well past the close
+    }
+    input.MoveTo(c.release);
+    engine.Frame(1 / 60.0f);
+    input.ReleaseAt(c.release);
+    engine.Frame(1 / 60.0f);
+    EXPECT_EQ(board->presses, c.boardPresses);
+    EXPECT_EQ(hudClicks, c.hudClicks);
+    EXPECT_EQ(static_cast<bool>(tip.get()), c.tipLeft);
+    Dialog::CloseAllDialogs(false);
+    Settle();
+  }
+}
+
+// A tap and the window it closes share one frame: the press still belongs to the window.
+TEST_F(DialogInputTest, ATapThatClosesADialogInOneFrameStaysWithTheDialog) {
+  Weak<Dialog> tip = TipsDialog::ShowDialog("Quick");
+  // This reader runs after the OK button in the frame, when the tip has already closed.
+  auto* late = GameObject::Create("LateBoard")->AddComponent<BoardInput>();
+  Settle();
+  input.PressAt(kTipsOk);
+  input.ReleaseAt(kTipsOk);
+  engine.Frame(1 / 60.0f);
+  EXPECT_FALSE(tip.get());
+  EXPECT_EQ(board->presses + late->presses, 0);
+  EXPECT_EQ(late->blocked, 1);
+  EXPECT_EQ(input.pressTarget(), Input::PressTarget::UI);
 }

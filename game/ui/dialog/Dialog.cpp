@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Canvas.h"
@@ -14,6 +15,13 @@
 #include "game/ui/dialog/DialogSound.h"
 
 using namespace eng;
+
+// A window that opens or closes changes what lies under the player's finger: a press that lands a
+// moment later was aimed at what was there before and must not act on what is there now.
+static void NoteScreenChange() {
+  if (Engine* e = Engine::Current())
+    if (Input* in = e->Get<Input>()) in->ScreenChanged();
+}
 
 // ---- the stack --------------------------------------------------------------------------------
 
@@ -159,6 +167,7 @@ void Dialog::Show(Callback onComplete, float delay) {
   AdaptCanvas();
   if (auto* canvas = GetComponent<Canvas>()) canvas->sortingLayer = Canvas::kSortingLayer;
   Stack().push_back(Weak<Dialog>(this));
+  NoteScreenChange();
   OpenSound();
   mainTween = Sequence::Create();
   mainTween.SetTarget(this).SetUpdate(true);
@@ -219,6 +228,7 @@ void Dialog::Close(bool isCloseAnim) { Close(nullptr, isCloseAnim); }
 void Dialog::Close(Callback onComplete, bool isCloseAnim) {
   if (closing_) return;
   closing_ = true;
+  NoteScreenChange();
 
   // The dialogs above close with this one, top first, instead of staying on screen with nothing
   // left to close them. This one stays on the stack meanwhile, so close listeners wait for it too.
@@ -246,6 +256,7 @@ void Dialog::Close(Callback onComplete, bool isCloseAnim) {
   Callback finish = [weak, onComplete = std::move(onComplete)] {
     if (onComplete) onComplete();
     InvokeCloseCallBack();
+    NoteScreenChange();  // once more when a close animation ends: the window is gone only now
     if (Dialog* d = weak.get(); d && d->gameObject()) Destroy(d->gameObject());
   };
   if (isCloseAnim)

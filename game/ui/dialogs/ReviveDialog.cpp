@@ -118,15 +118,18 @@ GameObject* ReviveDialog::BuildTemplate(GameObject*) {
   RectTransform* price = DialogBuilder::Node("PriceText", chip, {0.5f, 0.5f}, {60, 56}, {18, 0});
   price->gameObject()->AddComponent<Text>(std::to_string(kRevivePrice), 30, Palette::Gold, true)->outline = true;
   d->coinFullBtn = pay;
+  pay->settleSeconds = Button::kPaidSettleSeconds;
   Weak<ReviveDialog> self(d);
   pay->onClick = [self] {
     if (ReviveDialog* r = self.get()) r->OnReviveCoinClick(kRevivePrice);
   };
 
-  Button* video = DialogBuilder::AddButton(frame, "Watch a Video", DialogBuilder::Secondary, {0, -180}, {340, 80});
+  // The video button comes and goes with its lip, so both sit in one holder.
+  RectTransform* videoOffer = DialogBuilder::Node("VideoOffer", frame, {0.5f, 0.5f}, {340, 92}, {0, -180});
+  Button* video = DialogBuilder::AddButton(videoOffer, "Watch a Video", DialogBuilder::Secondary, {0, 0}, {340, 80});
   VideoOfferButton::Attach(video, AdViewIDType::Revive, [self] {
     if (ReviveDialog* r = self.get()) r->OnVideoRewarded();
-  });
+  }, videoOffer->gameObject());
 
   Button* no = DialogBuilder::AddButton(frame, "No Thanks", DialogBuilder::Secondary, {0, -258}, {200, 56});
   no->gameObject()->GetComponent<Image>()->color = Palette::Panel;

@@ -8,15 +8,24 @@ namespace eng {
 class Button;
 }
 
-// The "watch a video" button of a dialog. Videos cannot be shown yet, so a press says so with a
-// short tip; onRewarded is what the dialog does once a video has been watched to the end.
+// The "watch a video" button of a dialog: shown only while a video of its placement is ready, and
+// shown again as soon as the advert service says one is. onRewarded is what the dialog does once a
+// video has been watched to the end.
 class VideoOfferButton : public eng::Component {
  public:
-  static constexpr const char* kUnavailableTip = "Videos are not available yet";
-
   AdViewIDType view = AdViewIDType::Revive;
   std::function<void()> onRewarded;
+  eng::GameObject* offer = nullptr;  // what is shown or hidden: the button, or a holder around it
 
-  static VideoOfferButton* Attach(eng::Button* button, AdViewIDType view, std::function<void()> onRewarded);
+  static VideoOfferButton* Attach(eng::Button* button, AdViewIDType view, std::function<void()> onRewarded,
+                                  eng::GameObject* offer = nullptr);
   void OnClick();
+  // Shows or hides the button as a video is ready or not.
+  void Refresh();
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  int listener_ = 0;
 };
