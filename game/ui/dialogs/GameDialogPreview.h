@@ -8,7 +8,8 @@ class GameDialogPreview {
  public:
   // Removes "--dialog NAME" from argv and returns NAME ("" when absent).
   static std::string TakeOption(int& argc, char** argv);
-  // The names Open knows: the dialogs of GameDialogTemplates plus "GameEndDialog2Win".
+  // The names Open knows: the dialogs of GameDialogTemplates plus "GameEndDialog2Win",
+  // "ChallengeEndDialogWin" (a run with every level cleared) and "ChallengeEndDialogEndless".
   static std::vector<std::string> Names();
   // False for an unknown name.
   static bool Open(const std::string& name);
