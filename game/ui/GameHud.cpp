@@ -169,7 +169,7 @@ void GameHud::StartNewGame(const LevelDataPtr& level) {
 
   sliderTween_.Kill();
   starFill_->sizeDelta.x = 0;
-  score_->text = "0";
+  score_->text = std::to_string(0);
   score01 = 0;
   shownScore_ = 0;
   for (int i = 0; i < 3; ++i) SetStar(i, i == 0, false);

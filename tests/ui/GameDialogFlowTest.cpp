@@ -57,7 +57,9 @@ TEST_F(PauseDialogTest, OpeningPausesAndEveryWayOutResumes) {
     EXPECT_EQ(Showing(PauseDialog::kName), 0);
     EXPECT_EQ(controller->GameState(), GameController::State::Run);
     ASSERT_EQ(raised.size(), c.event ? 1u : 0u);
-    if (c.event) EXPECT_EQ(raised[0].type, *c.event);
+    if (c.event) {
+      EXPECT_EQ(raised[0].type, *c.event);
+    }
   }
 }
 
