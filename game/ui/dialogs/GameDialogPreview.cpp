@@ -6,6 +6,7 @@
 
 #include "game/board/level/LevelData.h"
 #include "game/board/level/LevelDataUtils.h"
+#include "game/flow/LevelEndSettlement.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/ScoreController.h"
 #include "game/ui/dialogs/GameDialogTemplates.h"
@@ -81,6 +82,8 @@ bool GameDialogPreview::Open(const std::string& name) {
     const bool win = name == "GameEndDialog2Win";
     SampleScore(2);
     if (!win) LevelManager::currentLevelData = SampleLevel();
+    // A look: the sample win pays no coins and unlocks nothing.
+    LevelEndSettlement::LookOnly();
     GameDialogs::ShowGameEnd(win);
   } else if (name == "ChallengeEndDialog" || name == "ChallengeEndDialogWin") {
     const bool win = name == "ChallengeEndDialogWin";
