@@ -1,5 +1,6 @@
 #include "game/flow/ChallengeManager.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "game/framework/storage/KVStorage.h"
@@ -33,6 +34,16 @@ void ChallengeManager::SaveBest() {
   KVStorage::SetInt(Pref_Challenge_Best, level);
   KVStorage::Flush();
 }
+
+int ChallengeManager::BestScore() { return KVStorage::GetInt(Pref_Challenge_Best_Score); }
+
+void ChallengeManager::SaveBestScore() {
+  if (totalScore <= BestScore()) return;
+  KVStorage::SetInt(Pref_Challenge_Best_Score, totalScore);
+  KVStorage::Flush();
+}
+
+int ChallengeManager::Stage() const { return std::clamp(level, 1, Max_Level); }
 
 void ChallengeManager::LevelWon() {
   level += 1;

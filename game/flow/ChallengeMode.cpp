@@ -1,5 +1,7 @@
 #include "game/flow/ChallengeMode.h"
 
+#include <functional>
+
 #include "game/board/level/LevelData.h"
 #include "game/board/level/LevelDataUtils.h"
 #include "game/cannon/Character.h"
@@ -54,11 +56,18 @@ void ChallengeMode::GameOver(bool win) {
   ChallengeManager& run = ChallengeManager::Instance();
   run.SaveBest();
   if (win) {
+    const int stage = run.level;
     run.LevelWon();
-    auto next = [] {
+    // After the last level the run is over: it ends on its own dialog, and a new run starts only
+    // when the player asks for one.
+    std::function<void()> next = [] {
       EventDispatcherExtension::DispatchEvent(Reg::EventDispatcher(), AppEventType::RESTART_GAME,
                                               GameModeInfo{GameMode::Challenge, LevelType::None});
     };
+    if (run.IsComplete()) {
+      run.SaveBestScore();
+      next = [stage] { ShowRunEnd(true, stage); };
+    }
     if (GameController* controller = GameController::Instance())
       Timer::Schedule(kNextLevelDelay, next, controller);
     else
@@ -67,9 +76,22 @@ void ChallengeMode::GameOver(bool win) {
   }
   const int reached = run.level;
   run.RunLost();
-  // The run's end shows the level it reached against the best level ever reached.
-  if (FlowDialogs::modeEnd)
-    FlowDialogs::modeEnd(reached, ChallengeManager::Best());
-  else
-    GameEndBanner::Show(false, 0);
+  ShowRunEnd(false, reached);
+}
+
+// The run's end shows the level it reached against the best level ever reached, and its total.
+void ChallengeMode::ShowRunEnd(bool win, int stage) {
+  if (!FlowDialogs::modeEnd) {
+    GameEndBanner::Show(win, 0);
+    return;
+  }
+  const ChallengeManager& run = ChallengeManager::Instance();
+  FlowDialogs::ModeEnd end;
+  end.mode = GameMode::Challenge;
+  end.win = win;
+  end.score = run.totalScore;
+  end.best = ChallengeManager::BestScore();
+  end.stage = stage;
+  end.bestStage = ChallengeManager::Best();
+  FlowDialogs::modeEnd(end);
 }

@@ -2,10 +2,10 @@
 #include "game/flow/GameModeTypes.h"
 
 // Five challenge levels in a row on boards that never move down. A won level starts the next one;
-// a loss ends the run.
+// a loss ends the run, and so does the last level won (then as a win).
 class ChallengeMode : public IGameModeRunner {
  public:
-  // Between a won level and the start of the next.
+  // Between a won level and the start of the next (or the end of a run with every level won).
   static constexpr float kNextLevelDelay = 0.5f;
 
   void Setup(LevelType) override {}
@@ -25,5 +25,6 @@ class ChallengeMode : public IGameModeRunner {
   void Revive() override {}
 
  private:
+  static void ShowRunEnd(bool win, int stage);
   bool over_ = false;  // this game's end was handled
 };

@@ -87,9 +87,14 @@ void EndlessMode::GameOver(bool win) {
 
 // The endless end dialog comes with the dialogs; the banner shows the loss until then.
 void EndlessMode::ShowFinalDialog() {
-  if (FlowDialogs::modeEnd)
-    FlowDialogs::modeEnd(ScoreController::Instance().TotalScore(), Best());
-  else
+  if (FlowDialogs::modeEnd) {
+    FlowDialogs::ModeEnd end;
+    end.mode = GameMode::Endless;
+    end.score = ScoreController::Instance().TotalScore();
+    end.best = Best();
+    FlowDialogs::modeEnd(end);
+  } else {
     GameEndBanner::Show(false, 0);
+  }
   if (GameController* controller = GameController::Instance()) controller->Warning(false);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/board/level/LevelType.h"
+#include "game/flow/GameModeTypes.h"
 
 struct LevelData;
 
@@ -12,6 +13,16 @@ struct LevelData;
 struct FlowDialogs {
   using Action = std::function<void()>;
 
+  // What the end of an endless game or of a challenge run has to show.
+  struct ModeEnd {
+    GameMode mode = GameMode::Endless;
+    bool win = false;   // a challenge run with every level cleared
+    int score = 0;      // the endless score, or the run's total
+    int best = 0;       // the best endless score, or the best total of a cleared run (0: none yet)
+    int stage = 0;      // challenge: the level the run reached
+    int bestStage = 0;  // challenge: the highest level any run reached
+  };
+
   // The level's start dialog (goal, special or bonus banner); onStart when it closes.
   static inline std::function<void(LevelType type, const LevelData& level, Action onStart)> levelStart;
   // The first bonus level's explanation; onClosed when it closes.
@@ -19,8 +30,9 @@ struct FlowDialogs {
   // The end of a numbered level after its stars were recorded; whoever shows it settles the progress
   // (LevelEndSettlement) exactly once.
   static inline std::function<void(bool win, int stars)> levelEnd;
-  // The end of an endless game or a challenge run.
-  static inline std::function<void(int current, int best)> modeEnd;
+  // The end of an endless game or a challenge run, lost or (challenge only) won; the next game
+  // starts only when the player asks for it.
+  static inline std::function<void(const ModeEnd& end)> modeEnd;
   // Before each challenge level.
   static inline std::function<void(int stage)> nextChallenge;
   // A level that could not be loaded (the reason names the file and the fault); it is not played.

@@ -12,6 +12,11 @@ class LevelEndSettlement {
   // Once per game: a second end shown for the same game settles nothing.
   static void Settle(bool win);
   static void NewGame() { settled_ = false; }
+  // The end of this game is only looked at (the dialog preview): it settles nothing.
+  static void LookOnly() {
+    settled_ = true;
+    wonLevel = 0;
+  }
   // A restart after a win plays the level that was won again (also the last level, whose win does not
   // move the selection, and a bonus level's number, whose win does not either).
   static void SelectWonLevelAgain();

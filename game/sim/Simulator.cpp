@@ -185,21 +185,12 @@ int RunSimulator(const SimOptions& o, std::ostream& out, std::ostream& err) {
   Reg::EventDispatcher().AddEventListener(
       AppEventType::CHARACTER_BALLS_FALL_DOWN, EventListener(&turnEnds, 1, [&turnEnds](AppEvent&) { ++turnEnds; }),
       -101);
-  // A challenge level won starts the next one; a finished run would start a new one, where the
-  // simulated run ends instead. Seen before the controller acts on it (priority 0).
+  // A challenge level won starts the next one; a run with every level won ends on its own.
   int restarts = 0;
   bool runComplete = false;
   int runScore = 0;
   Reg::EventDispatcher().AddEventListener(AppEventType::RESTART_GAME,
-                                          EventListener(&restarts, 1,
-                                                        [&](AppEvent&) {
-                                                          ++restarts;
-                                                          const ChallengeManager& run = ChallengeManager::Instance();
-                                                          runScore = run.totalScore;
-                                                          if (o.mode == SimOptions::Mode::Challenge && run.isEnd)
-                                                            runComplete = true;
-                                                        }),
-                                          1);
+                                          EventListener(&restarts, 1, [&](AppEvent&) { ++restarts; }), 1);
   struct Unlisten {
     int* a;
     int* b;
@@ -280,7 +271,10 @@ int RunSimulator(const SimOptions& o, std::ostream& out, std::ostream& err) {
     const int restartsBefore = restarts;
     engine.RunUntil([&] { return GameEndBanner::shown || controller.GameState() != GameController::State::Stop; },
                     kMaxFramesPerTurn, kFrame);
-    if (zone.reviveTimes > revivesBefore && controller.GameState() != GameController::State::Stop) {
+    if (o.mode == SimOptions::Mode::Challenge && ChallengeManager::Instance().IsComplete()) {
+      runComplete = true;
+      runScore = ChallengeManager::Instance().totalScore;
+    } else if (zone.reviveTimes > revivesBefore && controller.GameState() != GameController::State::Stop) {
       Json r;
       r["event"] = "revive";
       r["revives"] = zone.reviveTimes;
@@ -307,7 +301,8 @@ int RunSimulator(const SimOptions& o, std::ostream& out, std::ostream& err) {
     end["score"] = runComplete ? runScore : ChallengeManager::Instance().totalScore;
   else
     end["score"] = ScoreController::Instance().TotalScore();
-  end["stars"] = ScoreController::Instance().GetStarCount();
+  // A whole run has no stars of its own.
+  end["stars"] = runComplete ? 0 : ScoreController::Instance().GetStarCount();
   end["coins"] = CurrencyManager::Instance().Coins();
   if (o.mode == SimOptions::Mode::Endless) end["best"] = EndlessMode::Best();
   else if (challenge) end["best"] = ChallengeManager::Best();

@@ -195,7 +195,7 @@ void GameHud::SetScoreForChallenge() {
     const int high = LevelManager::currentLevelData ? LevelManager::currentLevelData->challengeHighScore : 0;
     // A level without a target score shows the score alone.
     challengeScore_->text = high > 0 ? std::to_string(total) + "/" + std::to_string(high) : std::to_string(total);
-    challengeLv_->text = "Stage " + std::to_string(ChallengeManager::Instance().level) + " of " +
+    challengeLv_->text = "Stage " + std::to_string(ChallengeManager::Instance().Stage()) + " of " +
                          std::to_string(ChallengeManager::Max_Level);
   } else if (mode == GameMode::Endless) {
     challengeScore_->text = std::to_string(total);

@@ -12,12 +12,12 @@
 
 using eng::RectTransform;
 
-GoalItem* GoalItem::Create(eng::Transform* parent, BrickType type) {
+GoalItem* GoalItem::Create(eng::Transform* parent, BrickType type, const std::vector<BrickColor>& colors) {
   RectTransform* rt = UiBuild::Node("GoalItem", parent, RectTransform({0, 0.5f}, {kWidth, kHeight}));
   rt->pivot = {0, 0.5f};
   GoalItem* item = rt->gameObject()->AddComponent<GoalItem>();
   RectTransform* iconSlot = UiBuild::Node("Icon", rt->transform(), RectTransform({0, 0.5f}, {kHeight, kHeight}, {kHeight / 2, 0}));
-  item->goalImage = GoalIcon::Build(iconSlot->transform(), type, 40);
+  item->goalImage = GoalIcon::Build(iconSlot->transform(), type, 40, colors);
   item->goalTargetNum = UiBuild::Node("Left", rt->transform(), RectTransform({0, 0.5f}, {kWidth - kHeight, 34}, {kHeight + 2, 0}))
                             ->gameObject()
                             ->AddComponent<eng::Text>("0", 26, Palette::Text, true);

@@ -1,6 +1,9 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
+#include "game/board/level/BrickColor.h"
 #include "game/board/level/Goal.h"
 #include "game/flow/GameModeTypes.h"
 
@@ -24,8 +27,8 @@ class GoalItem : public eng::Component {
   // The goal shown, read from the level's records each time (the records may be replaced or grow).
   const Goal* goal() const;
 
-  // A new item under parent, not yet showing a goal.
-  static GoalItem* Create(eng::Transform* parent, BrickType type);
+  // A new item under parent, not yet showing a goal; its face in the colours of the goal's bricks.
+  static GoalItem* Create(eng::Transform* parent, BrickType type, const std::vector<BrickColor>& colors = {});
 
   void Setup(LevelDataPtr level, size_t index);
   void Clear() { level_.reset(); }

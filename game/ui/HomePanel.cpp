@@ -6,6 +6,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/flow/BonusLevelManager.h"
+#include "game/flow/ChallengeManager.h"
+#include "game/flow/EndlessMode.h"
 #include "game/flow/EventDispatcherExtension.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/MainController.h"
@@ -55,10 +57,17 @@ HomePanel* HomePanel::Create(eng::Transform* parent) {
   home->playButton = UiBuild::Button(v, "Play", {0.5f, 0.46f}, {300, 92}, {0, 0}, Palette::ButtonPrimary, 40);
   home->playBtnText = LabelOf(home->playButton);
   home->playButton->onClick = [home] { home->OnPlayClick(); };
-  home->endlessButton = UiBuild::Button(v, "Endless", {0.5f, 0.33f}, {300, 72}, {0, 0}, Palette::ButtonSecondary, 32);
+  home->endlessButton = UiBuild::Button(v, "Endless", {0.5f, 0.345f}, {300, 72}, {0, 0}, Palette::ButtonSecondary, 32);
   home->endlessButton->onClick = [home] { home->OnEndlessClick(); };
-  home->challengeButton = UiBuild::Button(v, "Challenge", {0.5f, 0.225f}, {300, 72}, {0, 0}, Palette::ButtonSecondary, 32);
+  home->challengeButton = UiBuild::Button(v, "Challenge", {0.5f, 0.215f}, {300, 72}, {0, 0}, Palette::ButtonSecondary, 32);
   home->challengeButton->onClick = [home] { home->OnChallengeClick(); };
+  // Each mode's best under its button.
+  home->endlessBestText = UiBuild::Node("EndlessBest", v, RectTransform({0.5f, 0.345f}, {400, 28}, {0, -52}))
+                              ->gameObject()
+                              ->AddComponent<eng::Text>("", 22, Palette::Gold);
+  home->challengeBestText = UiBuild::Node("ChallengeBest", v, RectTransform({0.5f, 0.215f}, {400, 28}, {0, -52}))
+                                ->gameObject()
+                                ->AddComponent<eng::Text>("", 22, Palette::Gold);
   for (eng::Button* b : {home->endlessButton, home->challengeButton}) {
     auto* img = b->GetComponent<eng::Image>();
     img->borderWidth = 2;
@@ -80,12 +89,31 @@ void HomePanel::RefreshLevelBtn() {
                       std::to_string(LevelManager::MAX_LEVEL_COUNT);
 }
 
+void HomePanel::RefreshBests() {
+  if (endlessBestText) {
+    const int best = EndlessMode::Best();
+    endlessBestText->text = best > 0 ? "Best score " + std::to_string(best) : "";
+  }
+  if (challengeBestText) {
+    const std::string stages = std::to_string(ChallengeManager::Max_Level);
+    if (const int score = ChallengeManager::BestScore(); score > 0)
+      challengeBestText->text = "All " + stages + " stages cleared, best " + std::to_string(score);
+    else if (const int stage = ChallengeManager::Best(); stage > 0)
+      challengeBestText->text = "Best: stage " + std::to_string(stage) + " of " + stages;
+    else
+      challengeBestText->text = "";
+  }
+}
+
 void HomePanel::OnPlayClick() { GoGame(GameMode::Main); }
 void HomePanel::OnEndlessClick() { GoGame(GameMode::Endless); }
 void HomePanel::OnChallengeClick() { GoGame(GameMode::Challenge); }
 
 void HomePanel::LateUpdate() {
   const bool home = mainController && mainController->isHome;
-  if (home && !shown()) RefreshLevelBtn();
+  if (home && !shown()) {
+    RefreshLevelBtn();
+    RefreshBests();
+  }
   if (view && home != shown()) view->SetActive(home);
 }

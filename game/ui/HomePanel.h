@@ -8,7 +8,8 @@ class Text;
 class MainController;
 
 // The start view: the title, the play button with the level played next, and the endless and
-// challenge modes. Every button starts its game through GO_GAME; the main controller switches views.
+// challenge modes with their bests. Every button starts its game through GO_GAME; the main
+// controller switches views.
 class HomePanel : public eng::Component {
  public:
   MainController* mainController = nullptr;
@@ -18,10 +19,14 @@ class HomePanel : public eng::Component {
   eng::Button* challengeButton = nullptr;
   eng::Text* playBtnText = nullptr;
   eng::Text* levelText = nullptr;
+  eng::Text* endlessBestText = nullptr;
+  eng::Text* challengeBestText = nullptr;
 
   static HomePanel* Create(eng::Transform* parent);
 
   void RefreshLevelBtn();
+  // The best endless score and the best challenge run, as stored.
+  void RefreshBests();
   void OnPlayClick();
   void OnEndlessClick();
   void OnChallengeClick();

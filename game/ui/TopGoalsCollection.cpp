@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/board/level/LevelData.h"
+#include "game/board/level/LevelDataUtils.h"
 #include "game/flow/GameModeDispatcher.h"
 #include "game/ui/GoalItem.h"
 
@@ -23,7 +24,8 @@ void TopGoalsCollection::Load() {
   const float width = goalContainer->sizeDelta.x;
   float x = (width - total) * 0.5f;
   for (size_t i = 0; i < goals.size(); ++i) {
-    GoalItem* item = GoalItem::Create(goalContainer->transform(), goals[i].type);
+    GoalItem* item = GoalItem::Create(goalContainer->transform(), goals[i].type,
+                                      LevelDataUtils::GoalColors(*levelGoals, goals[i].type));
     item->GetComponent<eng::RectTransform>()->anchoredPosition = {x, 0};
     x += GoalItem::kWidth;
     item->Setup(levelGoals, i);

@@ -63,6 +63,32 @@ TEST(LevelDataUtilsTest, GoalsCountEveryZombieInFirstMetOrderSubEntriesIncluded)
   EXPECT_EQ(level.levelGoals[2].ToString(), "JumpMonster : 0 / 1 = False");
 }
 
+// The colours a goal's face is drawn in: each colour once, in colour order, a zombie without colour
+// as the green it is played as, hidden ones included, other kinds and non-goals left out.
+TEST(LevelDataUtilsTest, GoalColoursAreThoseOfTheKindsBricks) {
+  auto coloured = [](BrickData b, BrickColor c) {
+    b.brickColor = c;
+    return b;
+  };
+  LevelData level;
+  level.bricks.push_back(coloured(Entry(BrickType::Normal), BrickColor::Purple));
+  level.bricks.push_back(coloured(Entry(BrickType::Normal), BrickColor::Red));
+  level.bricks.push_back(Entry(BrickType::Normal));
+  level.bricks.push_back(coloured(Entry(BrickType::Normal), BrickColor::Red));
+  level.bricks.push_back(WithSub(Entry(BrickType::ZombieBox), coloured(Entry(BrickType::Normal), BrickColor::Blue)));
+  level.bricks.push_back(coloured(Entry(BrickType::WoodBlock), BrickColor::Yellow));
+  level.bricks.push_back(coloured(Entry(BrickType::BombMonster), BrickColor::Rainbow));
+  LevelDataUtils::GenerationGoals(level);
+  using C = BrickColor;
+  EXPECT_EQ(LevelDataUtils::GoalColors(level, BrickType::Normal), (std::vector<C>{C::Red, C::Green, C::Blue, C::Purple}));
+  EXPECT_EQ(LevelDataUtils::GoalColors(level, BrickType::BombMonster), (std::vector<C>{C::Rainbow}));
+  EXPECT_TRUE(LevelDataUtils::GoalColors(level, BrickType::Ghost).empty());
+  const auto perGoal = LevelDataUtils::GoalColors(level);
+  ASSERT_EQ(perGoal.size(), level.levelGoals.size());
+  for (size_t i = 0; i < perGoal.size(); ++i)
+    EXPECT_EQ(perGoal[i], LevelDataUtils::GoalColors(level, level.levelGoals[i].type)) << i;
+}
+
 TEST(LevelDataUtilsTest, ZombieRepairReachesEntriesAndTheirDirectSubEntryOnly) {
   LevelData level;
   level.bricks.push_back(Entry(BrickType::Normal, 0, 0, 0));                    // no colour, no life

@@ -37,7 +37,7 @@ class ModeRunnerTest : public SceneFixture {
   std::string overlay_;
 };
 
-TEST_F(ModeRunnerTest, ChallengeRunPlaysTheFiveLevelsThenStartsAgain) {
+TEST_F(ModeRunnerTest, ChallengeRunPlaysTheFiveLevelsThenEndsAsWon) {
   auto& run = ChallengeManager::Instance();
   controller().StartNewGame(GameMode::Challenge, LevelType::None);
   ASSERT_TRUE(LevelManager::levelLoadError.empty()) << LevelManager::levelLoadError;
@@ -55,14 +55,36 @@ TEST_F(ModeRunnerTest, ChallengeRunPlaysTheFiveLevelsThenStartsAgain) {
     runner().GameOver(true);
     EXPECT_EQ(ChallengeManager::Best(), level);
     RunSeconds(ChallengeMode::kNextLevelDelay + 0.1f);
-    EXPECT_EQ(controller().GameState(), GameController::State::Run) << "level " << level + 1 << " did not start";
+    if (level < ChallengeManager::Max_Level) {
+      EXPECT_EQ(controller().GameState(), GameController::State::Run) << "level " << level + 1 << " did not start";
+    }
   }
-  // Past the last level: a new run at level 1, on one of the five files.
+  // Past the last level the run has ended as won, with its total as the best run, and nothing
+  // starts by itself.
+  EXPECT_TRUE(run.IsComplete());
+  EXPECT_EQ(run.Stage(), ChallengeManager::Max_Level);
+  EXPECT_EQ(ChallengeManager::BestScore(), score);
+  ASSERT_TRUE(GameEndBanner::shown);
+  EXPECT_TRUE(GameEndBanner::won);
+  RunSeconds(3);
+  EXPECT_EQ(controller().GameState(), GameController::State::Stop);
+  EXPECT_EQ(run.totalScore, score);
+  // Asked for, a new run starts at level 1, on one of the five files.
+  controller().StartNewGame(GameMode::Challenge, LevelType::None);
   EXPECT_EQ(run.level, 1);
   EXPECT_FALSE(run.isEnd);
   EXPECT_EQ(run.totalScore, 0);
   EXPECT_TRUE(LevelManager::levelLoadError.empty());
-  EXPECT_FALSE(GameEndBanner::shown);
+  EXPECT_EQ(controller().GameState(), GameController::State::Run);
+}
+
+TEST_F(ModeRunnerTest, OnlyABetterClearedRunRaisesTheBestRunTotal) {
+  auto& run = ChallengeManager::Instance();
+  for (int total : {900, 400, 1300}) {
+    run.totalScore = total;
+    run.SaveBestScore();
+  }
+  EXPECT_EQ(ChallengeManager::BestScore(), 1300);
 }
 
 TEST_F(ModeRunnerTest, ChallengeLossEndsTheRunAndKeepsTheBest) {

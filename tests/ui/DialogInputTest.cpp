@@ -57,7 +57,7 @@ TEST_F(DialogInputTest, WithoutADialogTheBoardAndTheHudGetTheirPresses) {
 }
 
 TEST_F(DialogInputTest, AnOpenDialogTakesEveryPressAndItsButtonsWork) {
-  Weak<Dialog> tip = TipsDialog::ShowDialog("No Enough Coins");
+  Weak<Dialog> tip = TipsDialog::ShowDialog("Not enough coins");
   ASSERT_TRUE(tip.get());
   Settle();
   Click(kEmptyBoard);  // lands on the backdrop

@@ -100,7 +100,7 @@ class DialogLookTest : public ::testing::Test {
 
 TEST_F(DialogLookTest, TipsDialogIsARoundedBorderedPanelOverADimmedGame) {
   GameBehind();
-  ASSERT_NE(TipsDialog::ShowDialog("No Enough Coins"), nullptr);
+  ASSERT_NE(TipsDialog::ShowDialog("Not enough coins"), nullptr);
   Draw(45);  // the scale-in takes 0.5 s
   ASSERT_EQ(w, 540);
   ASSERT_EQ(h, 960);

@@ -94,7 +94,7 @@ TEST_F(ChallengeEndDialogTest, ShowsTheScoresAndItsButtonsLeadOnOrHome) {
   ASSERT_NE(d, nullptr);
   Frames();
   EXPECT_EQ(Showing(ChallengeEndDialog::kName), 1);
-  EXPECT_EQ(d->title->text, "Challenge End");
+  EXPECT_EQ(d->title->text, "Game Over");
   EXPECT_EQ(d->scoreText->text, "1240");
   EXPECT_EQ(d->bestScoreText->text, "1800");
   EXPECT_FALSE(d->continueBtn->gameObject()->activeSelf());
@@ -117,6 +117,48 @@ TEST_F(ChallengeEndDialogTest, ShowsTheScoresAndItsButtonsLeadOnOrHome) {
     EXPECT_EQ(Showing(ChallengeEndDialog::kName), 0);
     ASSERT_EQ(raised.size(), 1u);
     EXPECT_EQ(raised[0].type, AppEventType::BACK_HOME);
+  }
+}
+
+// Each mode's end says which mode ended and what counts in it.
+TEST_F(ChallengeEndDialogTest, EachEndNamesItsModeAndShowsWhatCountsThere) {
+  struct Case {
+    FlowDialogs::ModeEnd end;
+    const char *title, *message, *scoreLabel, *score, *best, *note;
+  } cases[] = {
+      {{GameMode::Endless, false, 1240, 1800, 0, 0}, "Game Over", "Endless", "SCORE", "1240", "1800", ""},
+      {{GameMode::Endless, false, 1800, 1800, 0, 0}, "Game Over", "Endless", "SCORE", "1800", "1800", "A new best!"},
+      {{GameMode::Challenge, false, 1240, 0, 3, 4}, "Challenge Over", "Run score 1240", "STAGE REACHED", "3 of 5",
+       "Stage 4", ""},
+      {{GameMode::Challenge, true, 2360, 2360, 5, 5}, "Challenge Complete!", "All 5 stages cleared", "TOTAL SCORE",
+       "2360", "2360", "A new best!"},
+      {{GameMode::Challenge, true, 2000, 2360, 5, 5}, "Challenge Complete!", "All 5 stages cleared", "TOTAL SCORE",
+       "2000", "2360", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title + std::string(" ") + c.score);
+    GameModeDispatcher::Instance().gameMode = c.end.mode;
+    raised.clear();
+    GameDialogs::ShowModeEnd(c.end);
+    auto* d = dynamic_cast<ChallengeEndDialog*>(Dialog::GetShowingDialog(ChallengeEndDialog::kName));
+    ASSERT_NE(d, nullptr);
+    Frames();
+    EXPECT_EQ(d->title->text, c.title);
+    EXPECT_EQ(d->message->text, c.message);
+    EXPECT_EQ(d->scoreLabel->text, c.scoreLabel);
+    EXPECT_EQ(d->scoreText->text, c.score);
+    EXPECT_EQ(d->bestScoreText->text, c.best);
+    EXPECT_EQ(d->note->text, c.note);
+    // A won run offers a new run and the way home; play again is a game of the same mode.
+    EXPECT_EQ(d->continueBtn->gameObject()->activeInHierarchy(), c.end.win);
+    EXPECT_EQ(d->retryBtn->gameObject()->activeInHierarchy(), !c.end.win);
+    Click(ButtonOf(d, "Play Again"));
+    Frames();
+    EXPECT_EQ(Showing(ChallengeEndDialog::kName), 0);
+    ASSERT_EQ(raised.size(), 1u);
+    EXPECT_EQ(raised[0].type, AppEventType::RESTART_GAME);
+    ASSERT_TRUE(raised[0].info.has_value());
+    EXPECT_EQ(raised[0].info->gameMode, c.end.mode);
   }
 }
 
@@ -193,6 +235,7 @@ struct BannerCase {
   const char* name;
   float seconds;
   std::function<void(std::function<void()>)> open;
+  float handOver = 0;  // from its closing to its callback
 };
 
 class BannerTest : public GameDialogFixture, public ::testing::WithParamInterface<BannerCase> {};
@@ -207,8 +250,9 @@ TEST_P(BannerTest, ClosesItselfOnTimeRunsItsCallbackOnceAndKeepsTheBackKey) {
   EXPECT_EQ(called, 0);
   EXPECT_EQ(Showing(c.name), 1);
   Seconds(0.4f);
-  EXPECT_EQ(called, 1);
   EXPECT_EQ(Showing(c.name), 0);
+  Seconds(c.handOver);
+  EXPECT_EQ(called, 1);
   Frames(60);
   EXPECT_EQ(called, 1);
   EXPECT_FALSE(Dialog::HasDialogShowing());
@@ -222,7 +266,7 @@ TEST_P(BannerTest, HoldsWhileTheGameTimeStandsStill) {
   Seconds(c.seconds + 1);
   EXPECT_EQ(called, 0);
   eng::Time::SetTimeScale(1);
-  Seconds(c.seconds + 0.2f);
+  Seconds(c.seconds + c.handOver + 0.2f);
   EXPECT_EQ(called, 1);
 }
 
@@ -234,7 +278,8 @@ INSTANTIATE_TEST_SUITE_P(
         BannerCase{LevelGoalDialog::kName, 1.5f, [](auto cb) { GameDialogs::ShowLevelGoal(TwoGoals(), cb); }},
         BannerCase{SpecialLevelDialog::kName, 1.5f, [](auto cb) { GameDialogs::ShowSpecialLevel(TwoGoals(), cb); }},
         BannerCase{BonusLevelDialog::kName, 1.5f, [](auto cb) { GameDialogs::ShowBonusLevel(LevelData{}, cb); }},
-        BannerCase{LevelCompleteDialog::kName, 2.2f, [](auto cb) { GameDialogs::ShowLevelComplete(2, cb); }}),
+        BannerCase{LevelCompleteDialog::kName, 2.2f, [](auto cb) { GameDialogs::ShowLevelComplete(2, cb); },
+                   LevelCompleteDialog::kFadeSeconds}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using BannerContentTest = GameDialogFixture;
@@ -247,7 +292,7 @@ TEST_F(BannerContentTest, GoalBannersListTheGoalsAndTheBonusBannerCountsCoinMons
   EXPECT_EQ(goal->titleTxt->text, "Level 12");
   ASSERT_EQ(goal->GoalRows().size(), 2u);
   EXPECT_EQ(goal->GoalRows()[1]->nameText->text, "Bomb Monster");
-  EXPECT_EQ(goal->GoalRows()[1]->goalTargetNum->text, "0 / 2");
+  EXPECT_EQ(goal->GoalRows()[1]->goalTargetNum->text, "2");
 
   LevelData bonus;
   for (int i = 0; i < 7; ++i) bonus.bricks.emplace_back(static_cast<int>(BrickType::CoinMonster), i, 3, 1);
@@ -258,15 +303,27 @@ TEST_F(BannerContentTest, GoalBannersListTheGoalsAndTheBonusBannerCountsCoinMons
   EXPECT_EQ(banner->rewardCoinsText->text, "7");
 }
 
+// The end dialog (with its flying stars) opens only once the banner has faded out.
 TEST_F(BannerContentTest, LevelWonShowsTheBannerThenTheWinDialog) {
   LevelManager::currentSelectLevel = 4;
   GameDialogs::ShowLevelWon(3);
   EXPECT_EQ(Showing(LevelCompleteDialog::kName), 1);
-  EXPECT_EQ(Showing(GameEndDialog2::kName), 0);
-  Seconds(LevelCompleteDialog::kShowSeconds + 0.1f);
-  auto* end = dynamic_cast<GameEndDialog2*>(Dialog::GetShowingDialog(GameEndDialog2::kName));
+  auto* banner = dynamic_cast<LevelCompleteDialog*>(Dialog::GetShowingDialog(LevelCompleteDialog::kName));
+  ASSERT_NE(banner, nullptr);
+  eng::Weak<LevelCompleteDialog> weak(banner);
+  GameEndDialog2* end = nullptr;
+  float bannerAlphaThen = -1;
+  int frame = 0;
+  for (; frame < 60 * 4 && !end; ++frame) {
+    engine.Frame(1 / 60.0f);
+    end = dynamic_cast<GameEndDialog2*>(Dialog::GetShowingDialog(GameEndDialog2::kName));
+    if (end && weak.get()) bannerAlphaThen = weak.get()->canvasGroup->alpha;
+  }
   ASSERT_NE(end, nullptr);
   EXPECT_TRUE(end->dialogContext.Win);
+  EXPECT_LE(bannerAlphaThen, 0.0f);  // gone or fully faded
+  EXPECT_GE(frame, static_cast<int>((LevelCompleteDialog::kShowSeconds + LevelCompleteDialog::kFadeSeconds) * 60) - 2);
+  EXPECT_EQ(Showing(LevelCompleteDialog::kName), 0);
 }
 
 TEST_F(BannerContentTest, NextChallengeShowsTheStageOnceAndCloses) {

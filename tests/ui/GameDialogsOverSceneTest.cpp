@@ -8,9 +8,11 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/flow/EventDispatcherExtension.h"
+#include "game/flow/LevelEndSettlement.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/Reg.h"
 #include "game/framework/GameRandom.h"
+#include "game/meta/CurrencyManager.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/HeadlessSetup.h"
 #include "game/ui/dialog/Dialog.h"
@@ -51,9 +53,15 @@ void Walk(eng::Transform* t, F&& f) {
 }
 
 TEST_F(GameDialogsOverSceneTest, EachDialogOpensOnTopAndItsContentStaysInsideItsPanel) {
+  const int coins = CurrencyManager::Instance().Coins();
+  const int maxLevel = LevelManager::currentMaxLevel;
   for (const std::string& name : GameDialogPreview::Names()) {
     SCOPED_TRACE(name);
+    LevelEndSettlement::NewGame();  // each look comes from a window of its own
     ASSERT_TRUE(GameDialogPreview::Open(name));
+    // Only a look: the player's progress stays as it was.
+    EXPECT_EQ(CurrencyManager::Instance().Coins(), coins);
+    EXPECT_EQ(LevelManager::currentMaxLevel, maxLevel);
     engine->RunFrames(40);  // the opening animations have ended, the self-closing ones not yet
     std::vector<Dialog*> open = Dialog::ShowingDialogs();
     ASSERT_FALSE(open.empty());

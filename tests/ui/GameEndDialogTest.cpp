@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Image.h"
+#include "game/framework/Palette.h"
 #include "game/framework/storage/CPlayerPrefs.h"
 #include "game/meta/CurrencyManager.h"
 #include "game/ui/dialogs/DialogGoalItem.h"
@@ -69,13 +70,56 @@ TEST_F(GameEndDialogTest, ALossPaysNothingAndShowsTheGoalsAndTheStarsEarned) {
   EXPECT_FALSE(d->winContainer->activeSelf());
   EXPECT_TRUE(d->failContainer->activeSelf());
   ASSERT_EQ(d->GoalRows().size(), 2u);
-  EXPECT_EQ(d->GoalRows()[0]->goalTargetNum->text, "4 / 10");
+  EXPECT_EQ(d->GoalRows()[0]->goalTargetNum->text, "6");  // left to break
   EXPECT_FALSE(d->GoalRows()[0]->tickImage->gameObject()->activeSelf());
   EXPECT_TRUE(d->GoalRows()[1]->tickImage->gameObject()->activeSelf());
   ASSERT_EQ(d->starsFill.size(), 3u);
   EXPECT_TRUE(d->starsFill[0]->gameObject()->activeSelf());
   EXPECT_TRUE(d->starsFill[1]->gameObject()->activeSelf());
   EXPECT_FALSE(d->starsFill[2]->gameObject()->activeSelf());
+}
+
+// Under "GOALS LEFT": what is left of each goal, the unfinished ones first, each face in the
+// colours of its bricks.
+TEST_F(GameEndDialogTest, ALossListsWhatIsLeftFirstInTheColoursOfItsBricks) {
+  Played(4, 0, 1);
+  LevelData& level = *LevelManager::currentLevelData;
+  auto brick = [&level](BrickType type, BrickColor color) {
+    level.bricks.emplace_back(static_cast<int>(type), 0, 3, 2);
+    level.bricks.back().brickColor = color;
+  };
+  brick(BrickType::Ghost, BrickColor::None);
+  brick(BrickType::Normal, BrickColor::Red);
+  brick(BrickType::Normal, BrickColor::Blue);
+  brick(BrickType::BombMonster, BrickColor::Yellow);
+  brick(BrickType::CoinMonster, BrickColor::Red);
+  level.levelGoals = {Goal{BrickType::Ghost, 3, 3}, Goal{BrickType::Normal, 14, 5}, Goal{BrickType::BombMonster, 2, 1},
+                      Goal{BrickType::CoinMonster, 4, 0}};
+  GameEndDialog2* d = Open(false);
+  ASSERT_NE(d, nullptr);
+  ASSERT_EQ(d->GoalRows().size(), 3u);  // room for three rows: the finished ghosts wait
+  struct Row {
+    const char* name;
+    const char* left;
+    std::vector<eng::Color> colours;
+  } rows[] = {{"Zombie", "9", {Palette::Red, Palette::Blue}},
+              {"Bomb Monster", "1", {Palette::Yellow}},
+              {"Coin Monster", "4", {Palette::Red}}};
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(rows[i].name);
+    DialogGoalItem* row = d->GoalRows()[i];
+    EXPECT_EQ(row->nameText->text, rows[i].name);
+    EXPECT_EQ(row->goalTargetNum->text, rows[i].left);
+    EXPECT_FALSE(row->tickImage->gameObject()->activeSelf());
+    // The body and its bands, left to right.
+    std::vector<eng::Color> seen;
+    for (eng::Image* img : row->iconSlot->gameObject()->GetComponentsInChildren<eng::Image>())
+      if (img->gameObject()->name() == "Band" || img->gameObject()->name() == "Body") seen.push_back(img->color);
+    ASSERT_FALSE(seen.empty());
+    std::rotate(seen.begin(), seen.begin() + 1, seen.end());  // the body, in the last colour, comes first
+    seen.erase(std::unique(seen.begin(), seen.end()), seen.end());  // a band may be drawn in two parts
+    EXPECT_EQ(seen, rows[i].colours);
+  }
 }
 
 TEST_F(GameEndDialogTest, WinStarsFlyInToRestAndOnlyTheEarnedOnesShow) {

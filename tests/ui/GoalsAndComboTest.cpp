@@ -4,6 +4,8 @@
 #include "game/board/level/GoalCollectionInfo.h"
 #include "game/board/level/LevelData.h"
 #include "game/ui/ComboBar.h"
+#include "game/framework/Palette.h"
+#include "game/ui/GoalIcon.h"
 #include "game/ui/GoalItem.h"
 #include "game/ui/TopGoalsCollection.h"
 #include "engine/ui/Text.h"
@@ -34,6 +36,26 @@ class GoalsHudTest : public HudFixture {
     engine().Frame(kFrame);
   }
 };
+
+// A face takes the colours of its goal's bricks: one fills it, several share it in bands, a rainbow
+// brick stands for all five; without any, the kind's own colour.
+TEST(GoalIconTest, BodyColoursFollowTheBricks) {
+  using C = BrickColor;
+  struct Case {
+    BrickType type;
+    std::vector<C> bricks;
+    std::vector<eng::Color> body;
+  } cases[] = {
+      {BrickType::Normal, {}, {Palette::Green}},
+      {BrickType::BombMonster, {}, {Palette::Red}},
+      {BrickType::Normal, {C::Red}, {Palette::Red}},
+      {BrickType::Normal, {C::Red, C::Blue}, {Palette::Red, Palette::Blue}},
+      {BrickType::Ghost, {C::None}, {Palette::Colourless}},
+      {BrickType::Normal, {C::Rainbow}, {Palette::Red, Palette::Green, Palette::Blue, Palette::Yellow, Palette::Purple}},
+      {BrickType::Normal, {C::Green, C::Rainbow}, {Palette::Green, Palette::Red, Palette::Blue, Palette::Yellow, Palette::Purple}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(GoalIcon::BodyColours(c.type, c.bricks), c.body) << EnumName(c.type) << " " << c.bricks.size();
+}
 
 TEST_F(GoalsHudTest, OneItemPerGoalShowingWhatIsLeft) {
   Play(kLevel);

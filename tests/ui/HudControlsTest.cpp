@@ -1,12 +1,15 @@
 #include "tests/ui/HudFixture.h"
 
 #include "game/board/level/LevelData.h"
+#include "game/flow/ChallengeManager.h"
+#include "game/flow/EndlessMode.h"
 #include "game/flow/GameDirector.h"
 #include "game/flow/GameEndBanner.h"
 #include "game/flow/GameModeDispatcher.h"
 #include "engine/ui/Text.h"
 #include "game/flow/MainController.h"
 #include "game/flow/ScoreController.h"
+#include "game/framework/storage/KVStorage.h"
 #include "game/ui/DangerWarning.h"
 #include "game/ui/GamePanelBottom.h"
 #include "game/ui/HomePanel.h"
@@ -222,6 +225,30 @@ TEST_F(HomeTest, HomeCoversTheBoardAndThePlayButtonNamesTheLevel) {
   ASSERT_TRUE(home.shown());
   EXPECT_EQ(home.playBtnText->text, "Bonus Level");
   LevelManager::SetSelectLevel(1);
+}
+
+// Each mode's best under its button, read again whenever the player comes home.
+TEST_F(HomeTest, HomeShowsTheEndlessAndTheChallengeBests) {
+  HomePanel& home = *hud().homePanel;
+  struct Case {
+    int endless, stage, runTotal;
+    const char *endlessText, *challengeText;
+  } cases[] = {{0, 0, 0, "", ""},
+               {1800, 3, 0, "Best score 1800", "Best: stage 3 of 5"},
+               {1800, 5, 2360, "Best score 1800", "All 5 stages cleared, best 2360"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.challengeText);
+    KVStorage::SetInt(EndlessMode::Pref_Endless_Best, c.endless);
+    KVStorage::SetInt(ChallengeManager::Pref_Challenge_Best, c.stage);
+    KVStorage::SetInt(ChallengeManager::Pref_Challenge_Best_Score, c.runTotal);
+    Raise(AppEventType::GO_GAME, GameModeInfo{GameMode::Main, LevelType::None});
+    engine().Frame(kFrame);
+    Raise(AppEventType::BACK_HOME);
+    engine().Frame(kFrame);
+    ASSERT_TRUE(home.shown());
+    EXPECT_EQ(home.endlessBestText->text, c.endlessText);
+    EXPECT_EQ(home.challengeBestText->text, c.challengeText);
+  }
 }
 
 TEST_F(HomeTest, EndBannerButtonsLeadHomeAndRetry) {

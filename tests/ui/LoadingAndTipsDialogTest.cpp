@@ -86,15 +86,15 @@ TEST_F(LoadingDialogTest, TimedPanelClosesAfterScaledTimeThenCallsBack) {
 }
 
 TEST_F(TipsDialogTest, SameTipIsNotStackedADifferentOneIs) {
-  TipsDialog* a = TipsDialog::ShowDialog("No Enough Coins");
+  TipsDialog* a = TipsDialog::ShowDialog("Not enough coins");
   ASSERT_NE(a, nullptr);
-  EXPECT_EQ(a->tipsTxt->text, "No Enough Coins");
-  EXPECT_EQ(TipsDialog::ShowDialog("No Enough Coins"), nullptr);
+  EXPECT_EQ(a->tipsTxt->text, "Not enough coins");
+  EXPECT_EQ(TipsDialog::ShowDialog("Not enough coins"), nullptr);
   EXPECT_EQ(Count("TipsDialog"), 1);
   TipsDialog* b = TipsDialog::ShowDialog("Saved");
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(Count("TipsDialog"), 2);
-  EXPECT_EQ(TipsDialog::ShowDialog("No Enough Coins"), nullptr);  // still showing under the other
+  EXPECT_EQ(TipsDialog::ShowDialog("Not enough coins"), nullptr);  // still showing under the other
   EXPECT_EQ(hides, 2);
 }
 

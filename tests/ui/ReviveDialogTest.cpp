@@ -184,7 +184,7 @@ TEST_F(ReviveDialogTest, TooFewCoinsSaysSoKeepsTheOfferAndStillReports) {
   EXPECT_EQ(refused, 0);
   EXPECT_EQ(Showing(ReviveDialog::kName), 1);
   ASSERT_NE(TopTip(), nullptr);
-  EXPECT_EQ(TopTip()->dialogContext.tipsContext, "No Enough Coins");
+  EXPECT_EQ(TopTip()->dialogContext.tipsContext, "Not enough coins");
   EXPECT_EQ(Showing(TipsDialog::kName), 1);  // the same tip twice stays one
   EXPECT_EQ(customEvents, (std::vector<std::string>{"coins_revive", "coins_revive"}));
   EXPECT_EQ(reports.size(), 2u);

@@ -1,5 +1,7 @@
 #include "game/board/level/LevelDataUtils.h"
 
+#include <algorithm>
+
 bool LevelDataUtils::IsGoal(BrickType t) {
   switch (t) {
     case BrickType::Normal:
@@ -36,6 +38,25 @@ std::vector<Goal> LevelDataUtils::GenerationGoals(const GoalCounts& counts) {
 void LevelDataUtils::TranslateGoal(const BrickData& brickData, GoalCounts& counts) {
   for (const BrickData* b = &brickData; b; b = b->subBrick.get())
     if (IsGoal(b->type)) ++counts[b->Type()];
+}
+
+std::vector<BrickColor> LevelDataUtils::GoalColors(const LevelData& levelData, BrickType kind) {
+  std::vector<BrickColor> colors;
+  for (const auto& entry : levelData.bricks)
+    for (const BrickData* b = &entry; b; b = b->subBrick.get()) {
+      if (!IsGoal(b->type) || b->Type() != kind) continue;
+      const BrickColor c = b->brickColor == BrickColor::None ? BrickColor::Green : b->brickColor;
+      if (std::find(colors.begin(), colors.end(), c) == colors.end()) colors.push_back(c);
+    }
+  std::sort(colors.begin(), colors.end());
+  return colors;
+}
+
+std::vector<std::vector<BrickColor>> LevelDataUtils::GoalColors(const LevelData& levelData) {
+  std::vector<std::vector<BrickColor>> colors;
+  colors.reserve(levelData.levelGoals.size());
+  for (const Goal& g : levelData.levelGoals) colors.push_back(GoalColors(levelData, g.type));
+  return colors;
 }
 
 namespace {

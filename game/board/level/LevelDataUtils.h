@@ -22,6 +22,11 @@ class LevelDataUtils {
   static std::vector<Goal> GenerationGoals(const GoalCounts& counts);
   // Counts one entry and its whole chain of sub-entries.
   static void TranslateGoal(const BrickData& brickData, GoalCounts& counts);
+  // The colours of the level's bricks of one goal kind (whole chains of sub-entries), each once, in
+  // colour order; a zombie without colour counts as the green it is played as.
+  static std::vector<BrickColor> GoalColors(const LevelData& levelData, BrickType kind);
+  // The same for each of the level's goals, in goal order.
+  static std::vector<std::vector<BrickColor>> GoalColors(const LevelData& levelData);
   // A zombie without colour is green, one without life has 10; entries and their direct sub-entry.
   static void CheckZombiesBrickConfig(LevelData& levelData);
   // A later entry for the same cell replaces the earlier one.

@@ -15,6 +15,8 @@ class SuperincumbentDialog : public ContextDialog<T> {
  public:
   // The short dip below the resting place before the frame settles, in canvas units.
   static constexpr float kDip = 50;
+  // The fade-out on closing.
+  static constexpr float kFadeSeconds = 0.5f;
 
   eng::CanvasGroup* canvasGroup = nullptr;  // set by the template
 
@@ -45,11 +47,11 @@ class SuperincumbentDialog : public ContextDialog<T> {
     if (!g) g = this->gameObject()->template AddComponent<eng::CanvasGroup>(1.0f);
     eng::Sequence seq = eng::Sequence::Create();
     seq.SetTarget(this).SetUpdate(true);
-    seq.Append(eng::DOFade([g] { return g->alpha; }, [g](float a) { g->alpha = a; }, 0.0f, 0.5f)
+    seq.Append(eng::DOFade([g] { return g->alpha; }, [g](float a) { g->alpha = a; }, 0.0f, kFadeSeconds)
                    .SetEase(eng::Ease::OutQuad)
                    .SetTarget(g));
     if (eng::Image* bg = this->background)
-      seq.Join(eng::DOFade([bg] { return bg->color; }, [bg](eng::Color c) { bg->color = c; }, 0.0f, 0.5f)
+      seq.Join(eng::DOFade([bg] { return bg->color; }, [bg](eng::Color c) { bg->color = c; }, 0.0f, kFadeSeconds)
                    .SetEase(eng::Ease::OutQuad)
                    .SetTarget(bg));
     seq.OnComplete(std::move(onComplete));

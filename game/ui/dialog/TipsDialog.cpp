@@ -28,7 +28,7 @@ void TipsDialog::Show() {
 GameObject* TipsDialog::BuildTemplate(GameObject*) {
   auto* d = DialogBuilder::Create<TipsDialog>(kName, {440, 270});
   RectTransform* frame = d->frameImage;
-  DialogBuilder::Title(frame, "Tips");
+  DialogBuilder::Title(frame, "Tip");
   d->tipsTxt = DialogBuilder::Label(frame, "", {0, 18}, DialogBuilder::kTextSize, Palette::TextDim);
   Button* ok = DialogBuilder::AddButton(frame, "OK", DialogBuilder::Primary, {0, -78}, {220, 76});
   DialogBuilder::ClosesDialog(ok, d);

@@ -8,7 +8,9 @@ class GameObject;
 class Text;
 }  // namespace eng
 
-// The end of a challenge run or an endless game: the score and the best record.
+// The end of an endless game ("Game Over": the score and the best score) or of a challenge run: lost
+// ("Challenge Over": the level reached and the best level reached) or won ("Challenge Complete!": the
+// run's total and the best total). Play again starts a new game of the same mode.
 class ChallengeEndDialog : public ContextDialog<ChallengeEndDialogContext> {
  public:
   static constexpr const char* kName = "ChallengeEndDialog";
@@ -24,9 +26,13 @@ class ChallengeEndDialog : public ContextDialog<ChallengeEndDialogContext> {
   eng::Text* coinText = nullptr;
   eng::Text* scoreText = nullptr;
   eng::Text* bestScoreText = nullptr;
+  eng::Text* scoreLabel = nullptr;
+  eng::Text* bestLabel = nullptr;
+  eng::Text* note = nullptr;  // "A new best!"
 
   // Nothing when one is open already.
   static ChallengeEndDialog* ShowDialog(bool win, int currentScore, int bestScore);
+  static ChallengeEndDialog* ShowDialog(const ChallengeEndDialogContext& context);
   static eng::GameObject* BuildTemplate(eng::GameObject* parent);
 
   using Dialog::Show;

@@ -1,11 +1,13 @@
 #include "game/ui/dialogs/DialogGoalItem.h"
 
-#include <cctype>
+#include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/framework/Palette.h"
+#include "game/ui/GoalIcon.h"
 #include "game/ui/dialog/DialogBuilder.h"
 
 using namespace eng;
@@ -16,15 +18,8 @@ DialogGoalItem* DialogGoalItem::Create(RectTransform* parent, float width, float
   strip->raycastTarget = false;
   auto* item = row->gameObject()->AddComponent<DialogGoalItem>();
 
-  // The face: body with two eyes, like the zombies on the board.
-  RectTransform* body = DialogBuilder::Node("Icon", row, {0, 0.5f}, {36, 36}, {32, 0});
-  body->gameObject()->AddComponent<Image>(Palette::Green, 9)->topLighten = 0.1f;
-  for (float ex : {-7.0f, 7.0f}) {
-    RectTransform* eye = DialogBuilder::Node("Eye", body, {0.5f, 0.5f}, {10, 10}, {ex, 4});
-    eye->gameObject()->AddComponent<Image>(Palette::White, 5);
-    RectTransform* pupil = DialogBuilder::Node("Pupil", eye, {0.5f, 0.5f}, {5, 5}, {0, -1});
-    pupil->gameObject()->AddComponent<Image>(Palette::Pupil, 2.5f);
-  }
+  // The face is drawn once the goal is known.
+  item->iconSlot = DialogBuilder::Node("Icon", row, {0, 0.5f}, {40, 40}, {32, 0});
 
   RectTransform* name = DialogBuilder::Node("Name", row, {0, 0.5f}, {width - 200, kRowHeight}, {62 + (width - 200) * 0.5f, 0});
   item->nameText = name->gameObject()->AddComponent<Text>("", 24, Palette::Text);
@@ -42,22 +37,27 @@ DialogGoalItem* DialogGoalItem::Create(RectTransform* parent, float width, float
   return item;
 }
 
-void DialogGoalItem::Setup(const Goal& g) {
+void DialogGoalItem::Setup(const Goal& g, const std::vector<BrickColor>& colors) {
   goal = g;
+  if (iconSlot) {
+    for (eng::Transform* old : iconSlot->transform()->children()) Destroy(old->gameObject());
+    GoalIcon::Build(iconSlot->transform(), g.type, 40, colors);
+  }
   if (nameText) nameText->text = KindName(g.type);
-  if (goalTargetNum) goalTargetNum->text = std::to_string(g.targetProgress) + " / " + std::to_string(g.targetNum);
+  if (goalTargetNum) goalTargetNum->text = std::to_string(std::max(0, g.targetNum - g.targetProgress));
+  if (goalTargetNum) goalTargetNum->gameObject()->SetActive(!g.IsFinish());
   if (tickImage) tickImage->gameObject()->SetActive(g.IsFinish());
 }
 
 std::string DialogGoalItem::KindName(BrickType type) {
-  const std::string_view raw = EnumName(type);
-  if (raw.empty() || type == BrickType::Normal) return "Zombie";
-  std::string out;
-  for (size_t i = 0; i < raw.size(); ++i) {
-    const char ch = raw[i];
-    if (i > 0 && std::isupper(static_cast<unsigned char>(ch)) && !std::isupper(static_cast<unsigned char>(raw[i - 1])))
-      out += ' ';
-    out += ch;
+  switch (type) {
+    case BrickType::BombMonster: return "Bomb Monster";
+    case BrickType::CoinMonster: return "Coin Monster";
+    case BrickType::ShieldMonster: return "Shield Monster";
+    case BrickType::Ghost: return "Ghost";
+    case BrickType::ThrowBombMonster: return "Bomb Thrower";
+    case BrickType::MinersMonster: return "Miner Monster";
+    case BrickType::JumpMonster: return "Jumping Monster";
+    default: return "Zombie";
   }
-  return out;
 }

@@ -1,5 +1,6 @@
 #include "game/ui/dialogs/GameDialogs.h"
 
+#include "game/ui/dialog/Dialog.h"
 #include "game/ui/dialog/TipsDialog.h"
 #include "game/ui/dialogs/BonusLevelDialog.h"
 #include "game/ui/dialogs/BonusLevelTipDialog.h"
@@ -15,15 +16,15 @@
 #include "game/ui/dialogs/ReviveDialog.h"
 #include "game/ui/dialogs/SpecialLevelDialog.h"
 
-void GameDialogs::ShowLevelGoal(const std::vector<Goal>& goals, Action onStart) {
+void GameDialogs::ShowLevelGoal(const std::vector<Goal>& goals, Action onStart, GoalColors colors) {
   GameDialogTemplates::EnsureRegistered();
   // Without its banner the level must still start.
-  if (!LevelGoalDialog::ShowDialog(goals, onStart) && onStart) onStart();
+  if (!LevelGoalDialog::ShowDialog(goals, onStart, std::move(colors)) && onStart) onStart();
 }
 
-void GameDialogs::ShowSpecialLevel(const std::vector<Goal>& goals, Action onStart) {
+void GameDialogs::ShowSpecialLevel(const std::vector<Goal>& goals, Action onStart, GoalColors colors) {
   GameDialogTemplates::EnsureRegistered();
-  if (!SpecialLevelDialog::ShowDialog(goals, onStart) && onStart) onStart();
+  if (!SpecialLevelDialog::ShowDialog(goals, onStart, std::move(colors)) && onStart) onStart();
 }
 
 void GameDialogs::ShowBonusLevel(const LevelData& level, Action onClosed) {
@@ -68,6 +69,21 @@ void GameDialogs::ShowLevelWon(int stars) {
 void GameDialogs::ShowChallengeEnd(bool win, int currentScore, int bestScore) {
   GameDialogTemplates::EnsureRegistered();
   ChallengeEndDialog::ShowDialog(win, currentScore, bestScore);
+}
+
+void GameDialogs::ShowModeEnd(const FlowDialogs::ModeEnd& end) {
+  GameDialogTemplates::EnsureRegistered();
+  // A stage won before its banner closed itself: the banner goes first, or its timed close would
+  // take the end dialog above it along.
+  Dialog::CloseDialog(NextChallengeDialog::kName);
+  ChallengeEndDialogContext c;
+  c.gameMode = end.mode;
+  c.win = end.win;
+  c.currentScore = end.score;
+  c.bestScore = end.best;
+  c.stage = end.stage;
+  c.bestStage = end.bestStage;
+  ChallengeEndDialog::ShowDialog(c);
 }
 
 void GameDialogs::ShowNextChallenge(int stage) {

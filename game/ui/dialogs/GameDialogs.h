@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "game/board/level/BrickColor.h"
 #include "game/board/level/Goal.h"
+#include "game/flow/FlowDialogs.h"
 
 struct LevelData;
 
@@ -14,10 +16,12 @@ class GameDialogs {
  public:
   using Action = std::function<void()>;
 
+  // The colours of each goal's bricks, in goal order (LevelDataUtils::GoalColors).
+  using GoalColors = std::vector<std::vector<BrickColor>>;
   // Goal banner of a main level (1.5 s); onStart runs when it closes.
-  static void ShowLevelGoal(const std::vector<Goal>& goals, Action onStart);
+  static void ShowLevelGoal(const std::vector<Goal>& goals, Action onStart, GoalColors colors = {});
   // Goal banner of a special level (1.5 s); onStart runs when it closes.
-  static void ShowSpecialLevel(const std::vector<Goal>& goals, Action onStart);
+  static void ShowSpecialLevel(const std::vector<Goal>& goals, Action onStart, GoalColors colors = {});
   // Opening banner of a bonus level with its coin monsters counted (1.5 s); onClosed when it closes.
   static void ShowBonusLevel(const LevelData& level, Action onClosed);
   // The first-bonus-level explanation; onClosed when the player closes it.
@@ -35,8 +39,11 @@ class GameDialogs {
   static void ShowGameEnd(bool win);
   // ShowLevelComplete(stars) followed by ShowGameEnd(true): the end of a won or finished bonus level.
   static void ShowLevelWon(int stars);
-  // End of a challenge run or an endless game.
+  // End of a challenge run or an endless game, for the mode being played.
   static void ShowChallengeEnd(bool win, int currentScore, int bestScore);
+  // The same with everything the end of its mode shows: "Game Over" for endless, the level reached
+  // for a lost challenge run, the total for a won one.
+  static void ShowModeEnd(const FlowDialogs::ModeEnd& end);
   // "Stage N" before a challenge level (2.5 s).
   static void ShowNextChallenge(int stage);
   // A short self-closing message (2 s).

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/board/level/LevelData.h"
+#include "game/board/level/LevelDataUtils.h"
 #include "game/flow/BonusLevelManager.h"
 #include "game/flow/EventDispatcherExtension.h"
 #include "game/flow/LevelEndSettlement.h"
@@ -82,12 +83,17 @@ void GameEndDialog2::Show() {
     if (failLevelText) failLevelText->text = "Level " + std::to_string(playedLevel_);
     goalRows_.clear();
     if (goalContainer && LevelManager::currentLevelData) {
-      const auto& goals = LevelManager::currentLevelData->levelGoals;
-      const int rows = std::min<int>(kMaxGoalRows, static_cast<int>(goals.size()));
+      const LevelData& level = *LevelManager::currentLevelData;
+      // What is left comes first; finished goals follow with their tick while there is room.
+      std::vector<size_t> order(level.levelGoals.size());
+      for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+      std::stable_partition(order.begin(), order.end(), [&](size_t i) { return !level.levelGoals[i].IsFinish(); });
+      const int rows = std::min<int>(kMaxGoalRows, static_cast<int>(order.size()));
       for (int i = 0; i < rows; ++i) {
         float y = (static_cast<float>(rows - 1) * 0.5f - static_cast<float>(i)) * (DialogGoalItem::kRowHeight + 8);
         DialogGoalItem* row = DialogGoalItem::Create(goalContainer, goalContainer->sizeDelta.x, y);
-        row->Setup(goals[static_cast<size_t>(i)]);
+        const Goal& goal = level.levelGoals[order[static_cast<size_t>(i)]];
+        row->Setup(goal, LevelDataUtils::GoalColors(level, goal.type));
         goalRows_.push_back(row);
       }
     }

@@ -20,7 +20,8 @@ void GameGoalDialog::Show() {
     for (int i = 0; i < rows; ++i) {
       float y = (static_cast<float>(rows - 1) * 0.5f - static_cast<float>(i)) * (DialogGoalItem::kRowHeight + 8);
       DialogGoalItem* row = DialogGoalItem::Create(goalContainer, goalContainer->sizeDelta.x, y);
-      row->Setup(goals[static_cast<size_t>(i)]);
+      const auto k = static_cast<size_t>(i);
+      row->Setup(goals[k], k < dialogContext.goalColors.size() ? dialogContext.goalColors[k] : std::vector<BrickColor>{});
       goalRows_.push_back(row);
     }
     if (subtitleTxt) subtitleTxt->text = rows > 0 ? "Break the goal bricks!" : "Clear the board!";

@@ -47,11 +47,15 @@ void LevelCompleteDialog::ShowAppearance() {
 
 void LevelCompleteDialog::Close(Callback onComplete, bool isCloseAnim) {
   if (isClosing()) return;
-  SuperincumbentDialog::Close(std::move(onComplete), isCloseAnim);
-  if (auto next = std::move(dialogContext.onShowWinDialog)) {
-    dialogContext.onShowWinDialog = nullptr;
-    next();
-  }
+  // What follows opens once the banner has faded out, so the two never share the screen.
+  Callback next = std::move(dialogContext.onShowWinDialog);
+  dialogContext.onShowWinDialog = nullptr;
+  SuperincumbentDialog::Close(
+      [onComplete = std::move(onComplete), next = std::move(next)] {
+        if (onComplete) onComplete();
+        if (next) next();
+      },
+      isCloseAnim);
 }
 
 GameObject* LevelCompleteDialog::BuildTemplate(GameObject*) {

@@ -10,11 +10,13 @@ class GameObject;
 class StarImage;
 
 // The short "Level Complete!" banner of a won level; it closes itself and hands on to the game-end
-// dialog (onShowWinDialog), however it closes.
+// dialog (onShowWinDialog), however it closes, once it has faded out (kFadeSeconds).
 class LevelCompleteDialog : public SuperincumbentDialog<LevelCompleteDialogContext> {
  public:
   static constexpr const char* kName = "LevelCompleteDialog";
   static constexpr float kShowSeconds = 2.2f;
+  // The banners' fade on closing (SuperincumbentDialog).
+  static constexpr float kFadeSeconds = SuperincumbentDialog::kFadeSeconds;
 
   std::vector<StarImage*> stars;  // set by the template
 

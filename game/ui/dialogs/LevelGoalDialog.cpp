@@ -4,9 +4,11 @@
 #include "game/flow/LevelManager.h"
 #include "game/ui/dialog/DialogUtil.h"
 
-LevelGoalDialog* LevelGoalDialog::ShowDialog(std::vector<Goal> levelGoals, std::function<void()> onGameStart) {
+LevelGoalDialog* LevelGoalDialog::ShowDialog(std::vector<Goal> levelGoals, std::function<void()> onGameStart,
+                                std::vector<std::vector<BrickColor>> goalColors) {
   GameGoalDialogContext c;
   c.levelGoals = std::move(levelGoals);
+  c.goalColors = std::move(goalColors);
   c.onGameStart = std::move(onGameStart);
   return static_cast<LevelGoalDialog*>(DialogUtil::ShowDialogWithContext(kName, std::move(c), true));
 }

@@ -10,7 +10,8 @@ class LevelGoalDialog : public GameGoalDialog {
 
   eng::Text* titleTxt = nullptr;  // set by the template
 
-  static LevelGoalDialog* ShowDialog(std::vector<Goal> levelGoals, std::function<void()> onGameStart);
+  static LevelGoalDialog* ShowDialog(std::vector<Goal> levelGoals, std::function<void()> onGameStart,
+                                std::vector<std::vector<BrickColor>> goalColors = {});
   static eng::GameObject* BuildTemplate(eng::GameObject* parent);
 
   using Dialog::Show;

@@ -14,7 +14,7 @@ class ReviveDialog : public ContextDialog<ReviveDialogContext> {
  public:
   static constexpr const char* kName = "ReviveDialog";
   static constexpr int kRevivePrice = 80;
-  static constexpr const char* kNoCoinsTip = "No Enough Coins";
+  static constexpr const char* kNoCoinsTip = "Not enough coins";
   // The pay button fades in after this long, so a tap meant for the board cannot spend coins.
   static constexpr float kCoinButtonDelay = 2;
   static constexpr float kCoinButtonFade = 0.3f;

@@ -6,9 +6,11 @@
 #include "game/framework/Palette.h"
 #include "game/ui/dialog/DialogUtil.h"
 
-SpecialLevelDialog* SpecialLevelDialog::ShowDialog(std::vector<Goal> levelGoals, std::function<void()> onGameStart) {
+SpecialLevelDialog* SpecialLevelDialog::ShowDialog(std::vector<Goal> levelGoals, std::function<void()> onGameStart,
+                                std::vector<std::vector<BrickColor>> goalColors) {
   GameGoalDialogContext c;
   c.levelGoals = std::move(levelGoals);
+  c.goalColors = std::move(goalColors);
   c.onGameStart = std::move(onGameStart);
   return static_cast<SpecialLevelDialog*>(DialogUtil::ShowDialogWithContext(kName, std::move(c), true));
 }

@@ -8,6 +8,7 @@ class SpecialLevelDialog : public GameGoalDialog {
  public:
   static constexpr const char* kName = "SpecialLevelDialog";
 
-  static SpecialLevelDialog* ShowDialog(std::vector<Goal> levelGoals, std::function<void()> onGameStart);
+  static SpecialLevelDialog* ShowDialog(std::vector<Goal> levelGoals, std::function<void()> onGameStart,
+                                std::vector<std::vector<BrickColor>> goalColors = {});
   static eng::GameObject* BuildTemplate(eng::GameObject* parent);
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game/board/level/LevelData.h"
+#include "game/board/level/LevelDataUtils.h"
 #include "game/flow/EventDispatcherExtension.h"
 #include "game/flow/Reg.h"
 #include "game/flow/FlowDialogs.h"
@@ -14,8 +15,10 @@ void WindowFlowDialogs::Install() {
   FlowDialogs::levelStart = [](LevelType type, const LevelData& level, FlowDialogs::Action onStart) {
     switch (type) {
       case LevelType::Bonus: GameDialogs::ShowBonusLevel(level, std::move(onStart)); break;
-      case LevelType::Special: GameDialogs::ShowSpecialLevel(level.levelGoals, std::move(onStart)); break;
-      default: GameDialogs::ShowLevelGoal(level.levelGoals, std::move(onStart)); break;
+      case LevelType::Special:
+        GameDialogs::ShowSpecialLevel(level.levelGoals, std::move(onStart), LevelDataUtils::GoalColors(level));
+        break;
+      default: GameDialogs::ShowLevelGoal(level.levelGoals, std::move(onStart), LevelDataUtils::GoalColors(level)); break;
     }
   };
   FlowDialogs::bonusTip = [](FlowDialogs::Action onClosed) { GameDialogs::ShowBonusLevelTip(std::move(onClosed)); };
@@ -25,7 +28,7 @@ void WindowFlowDialogs::Install() {
     else
       GameDialogs::ShowGameEnd(false);
   };
-  FlowDialogs::modeEnd = [](int current, int best) { GameDialogs::ShowChallengeEnd(false, current, best); };
+  FlowDialogs::modeEnd = [](const FlowDialogs::ModeEnd& end) { GameDialogs::ShowModeEnd(end); };
   FlowDialogs::nextChallenge = [](int stage) { GameDialogs::ShowNextChallenge(stage); };
   // A level that cannot be played: say so, keep the reason in the log, and go back home.
   FlowDialogs::levelRefused = [](const std::string& reason) {
