@@ -18,8 +18,6 @@ class LevelError : public std::runtime_error {
 
   // "source: fault", made safe to print.
   static std::string Line(const std::string& source, const std::string& fault);
-  // Printable ASCII only, at most `max` bytes; `keepEnd` cuts from the front instead of the back.
-  static std::string Printable(const std::string& text, std::size_t max, bool keepEnd = false);
 
  private:
   std::string source_;

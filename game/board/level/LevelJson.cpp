@@ -12,6 +12,7 @@
 #include "game/board/level/LevelError.h"
 #include "game/board/level/NormalZombieTileInfo.h"
 #include "game/board/level/TriangleTileInfo.h"
+#include "game/framework/SafeText.h"
 
 using nlohmann::json;
 using ordered_json = nlohmann::ordered_json;
@@ -28,10 +29,7 @@ struct Fault {
 std::string Describe(const json& v) {
   if (v.is_array()) return "an array";
   if (v.is_object()) return "an object";
-  if (v.is_string()) {
-    const std::string& s = v.get_ref<const std::string&>();
-    return "\"" + (s.size() > 36 ? s.substr(0, 36) + "..." : s) + "\"";
-  }
+  if (v.is_string()) return SafeText::Quoted(v.get_ref<const std::string&>());
   return v.dump();
 }
 
@@ -139,7 +137,7 @@ std::unique_ptr<ZombieActionBaseInfo> ReadAction(const json& obj, const std::str
     return a;
   }
   if (kind == "ChangeColorAction") return std::make_unique<ChangeColorAction>();
-  throw Fault{where + "unknown zombie action \"" + kind + "\""};
+  throw Fault{where + "unknown zombie action " + SafeText::Quoted(kind)};
 }
 
 std::unique_ptr<InterfaceEntity> ReadEntity(const json& obj, const std::string& where) {
@@ -157,7 +155,7 @@ std::unique_ptr<InterfaceEntity> ReadEntity(const json& obj, const std::string& 
       e->zombieActionBaseInfo = ReadAction(*it, where);
     return e;
   }
-  throw Fault{where + "unknown extension \"" + kind + "\""};
+  throw Fault{where + "unknown extension " + SafeText::Quoted(kind)};
 }
 
 BrickData ReadBrick(const json& obj, const std::string& where, int depth, int& entries) {
