@@ -266,6 +266,12 @@ TEST(LevelJsonTest, HostileLevelsAreRefusedWithOneShortLine) {
        "Levels/77: brick 1 (x 2, y 1): cell (2, 1) already holds brick 0"},
       {"text over the size limit", std::string(LevelJson::kMaxTextBytes + 1, ' '),
        "Levels/77: larger than 8388608 bytes"},
+      {"millions of empty objects", Level(R"("extra": [{})" + [] {
+         std::string many;
+         for (int i = 0; i < 2000000; ++i) many += ",{}";
+         return many;
+       }() + "]"),
+       "Levels/77: more than 500000 values"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

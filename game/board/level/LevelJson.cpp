@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <limits>
-#include <new>
 #include <unordered_map>
 #include <nlohmann/json.hpp>
 
@@ -59,10 +58,12 @@ void CheckRange(int value, int lo, int hi, const std::string& what, const std::s
               ", not " + std::to_string(value)};
 }
 
-// Nesting depth and string lengths, measured on the bytes before the parser builds anything: a value
-// nested a hundred thousand deep would exhaust the stack of every recursive walk over it.
+// Nesting depth, string lengths and the number of values, measured on the bytes before the parser
+// builds anything: a value nested a hundred thousand deep would exhaust the stack of every recursive
+// walk over it, and millions of empty objects would take hundreds of megabytes to hold.
 void ScanText(const std::string& text) {
   int depth = 0;
+  std::size_t values = 0;
   bool inString = false;
   std::size_t stringStart = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -84,6 +85,9 @@ void ScanText(const std::string& text) {
     } else if (c == ']' || c == '}') {
       --depth;
     }
+    // Every value but the first of its container follows a comma; every container opens once.
+    if ((c == ',' || c == '[' || c == '{') && ++values > LevelJson::kMaxValues)
+      throw Fault{"more than " + std::to_string(LevelJson::kMaxValues) + " values"};
   }
 }
 
@@ -369,8 +373,8 @@ LevelData LevelJson::Parse(const std::string& text, const std::string& source) {
     throw LevelError(source, "a number is too large to read");
   } catch (const json::exception& e) {
     throw LevelError(source, std::string("not valid JSON: ") + e.what());
-  } catch (const std::bad_alloc&) {
-    throw LevelError(source, "too large to read");
+  } catch (const std::exception&) {
+    throw LevelError(source, "cannot be read");
   }
   try {
     LevelData level = ReadLevel(root);
@@ -380,8 +384,9 @@ LevelData LevelJson::Parse(const std::string& text, const std::string& source) {
     throw LevelError(source, f.text);
   } catch (const json::exception& e) {
     throw LevelError(source, std::string("unreadable level: ") + e.what());
-  } catch (const std::bad_alloc&) {
-    throw LevelError(source, "too large to read");
+  } catch (const std::exception&) {
+    // Nothing else may escape the reader: a harness or the game gets a refusal, never a crash.
+    throw LevelError(source, "cannot be read");
   }
 }
 

@@ -23,6 +23,7 @@ class LevelJson {
   static constexpr std::size_t kMaxTextBytes = 8u << 20;
   static constexpr int kMaxNesting = 32;  // arrays and objects inside one another
   static constexpr std::size_t kMaxStringBytes = 256;
+  static constexpr std::size_t kMaxValues = 500000;  // array elements, object members and containers
   static constexpr int kMaxColumns = 64;
   static constexpr int kMaxRows = 10000;     // height, and every brick's top row
   static constexpr int kMaxEntries = 10000;  // sub-entries included
