@@ -70,3 +70,30 @@ static void BM_BoardFrameFullBoard(benchmark::State& state) {
   for (auto _ : state) engine.Frame(1.0f / 60);
 }
 BENCHMARK(BM_BoardFrameFullBoard)->Unit(benchmark::kMicrosecond);
+
+// Starting a game on a board filled to its last cell: every brick is taken from the pool, placed and
+// given its appearance. The time per brick (items) stays flat as the board grows: 64 columns is the
+// widest a level file may be, 128 a board only code can build.
+static void BM_BoardStartFullBoard(benchmark::State& state) {
+  eng::Engine engine;
+  GameBrickAssetManager::Instance().OnInit();
+  auto* zone = eng::GameObject::Create("Board")->AddComponent<BrickZone>();
+  const int width = static_cast<int>(state.range(0));
+  auto level = std::make_shared<LevelData>();
+  level->width = width;
+  level->bricks.emplace_back(static_cast<int>(BrickType::WoodBlock), 0, 0, 1000);
+  zone->StartNewGame(level);  // sizes the grid for this width
+  level->height = zone->verCellNum;
+  level->bricks.clear();
+  for (int y = 0; y < zone->verCellNum; ++y)
+    for (int x = 0; x < width; ++x) level->bricks.emplace_back(static_cast<int>(BrickType::WoodBlock), x, y, 1000);
+  for (auto _ : state) {
+    zone->StartNewGame(level);
+    state.PauseTiming();
+    engine.RunFrames(60);  // the bricks' entrance ends before the next start
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(level->bricks.size()));
+  state.counters["bricks"] = static_cast<double>(level->bricks.size());
+}
+BENCHMARK(BM_BoardStartFullBoard)->Arg(16)->Arg(64)->Arg(128)->Unit(benchmark::kMillisecond);

@@ -47,6 +47,7 @@ Tween& Tween::SetTarget(GameObject* target) {
   if (auto* c = editable()) {
     c->target = c->targetObject = target;
     c->life = target ? target->lifeToken() : nullptr;
+    if (c->manager) c->manager->Reindex(core_);
   }
   return *this;
 }
@@ -56,6 +57,7 @@ Tween& Tween::SetTarget(Component* target) {
     c->target = target;
     c->targetObject = target ? target->gameObject() : nullptr;
     c->life = target ? target->lifeToken() : nullptr;
+    if (c->manager) c->manager->Reindex(core_);
   }
   return *this;
 }
@@ -65,6 +67,7 @@ Tween& Tween::SetTarget(Transform* target) {
     c->target = target;
     c->targetObject = target ? target->gameObject() : nullptr;
     c->life = target ? target->gameObject()->lifeToken() : nullptr;
+    if (c->manager) c->manager->Reindex(core_);
   }
   return *this;
 }
@@ -74,6 +77,7 @@ Tween& Tween::SetTarget(const void* key, LifeToken life) {
     c->target = key;
     c->targetObject = nullptr;
     c->life = std::move(life);
+    if (c->manager) c->manager->Reindex(core_);
   }
   return *this;
 }

@@ -9,6 +9,8 @@
 
 namespace eng {
 
+class TweenManager;
+
 enum class LoopType { Restart, Yoyo };
 
 // State of one tween or sequence, shared by the manager and the handles the game keeps. Handles are
@@ -53,6 +55,12 @@ struct TweenCore {
   int completedLoops = 0;
   uint64_t bornFrame = 0;
   TweenCore* parent = nullptr;  // the sequence holding this tween
+
+  // The manager's bookkeeping: set while the tween is on its list, with the order it was added in
+  // and the keys it is found under (its target and target object when it was last indexed).
+  TweenManager* manager = nullptr;
+  uint64_t order = 0;
+  const void* indexedKeys[2] = {nullptr, nullptr};
   bool started = false;
   bool complete = false;
   bool killed = false;

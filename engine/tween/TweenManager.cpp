@@ -1,5 +1,7 @@
 #include "engine/tween/TweenManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 
@@ -24,6 +26,7 @@ TweenManager::~TweenManager() {
   // Tweens die with the engine, calling nothing.
   for (auto& c : active_) {
     c->killed = true;
+    c->manager = nullptr;
     c->ReleaseCallbacks();
   }
 }
@@ -35,8 +38,50 @@ TweenManager* TweenManager::Find() {
 
 Tween TweenManager::Add(std::shared_ptr<TweenCore> core) {
   core->bornFrame = Time::frameCount();
+  core->manager = this;
+  core->order = nextOrder_++;
   active_.push_back(core);
+  Index(core);
   return Tween(std::move(core));
+}
+
+void TweenManager::Index(const std::shared_ptr<TweenCore>& c) {
+  c->indexedKeys[0] = c->target;
+  c->indexedKeys[1] = c->targetObject != c->target ? c->targetObject : nullptr;
+  for (const void* key : c->indexedKeys) {
+    if (!key) continue;
+    auto& list = byKey_[key];
+    // Usually the newest; a retargeted tween goes back to its place in the order.
+    auto at = std::upper_bound(list.begin(), list.end(), c->order,
+                               [](uint64_t o, const std::shared_ptr<TweenCore>& e) { return o < e->order; });
+    list.insert(at, c);
+  }
+}
+
+void TweenManager::Unindex(TweenCore& c) {
+  for (const void*& key : c.indexedKeys) {
+    if (!key) continue;
+    auto it = byKey_.find(key);
+    if (it != byKey_.end()) {
+      std::erase_if(it->second, [&](const std::shared_ptr<TweenCore>& e) { return e.get() == &c; });
+      if (it->second.empty()) byKey_.erase(it);
+    }
+    key = nullptr;
+  }
+}
+
+void TweenManager::Reindex(const std::shared_ptr<TweenCore>& c) {
+  if (!c || c->manager != this) return;
+  Unindex(*c);
+  Index(c);
+}
+
+std::vector<std::shared_ptr<TweenCore>> TweenManager::Found(const void* key, uint64_t from) const {
+  auto it = byKey_.find(key);
+  if (!key || it == byKey_.end()) return {};
+  auto at = std::lower_bound(it->second.begin(), it->second.end(), from,
+                             [](const std::shared_ptr<TweenCore>& e, uint64_t o) { return e->order < o; });
+  return {at, it->second.end()};
 }
 
 void TweenManager::Update(float scaledDelta, float unscaledDelta) {
@@ -56,7 +101,7 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
       if (c->complete && !c->killed) KillCore(c, false);
     }
   }
-  Cleanup();
+  Cleanup(/*compact=*/true);  // the frame walked the whole list anyway
 }
 
 bool TweenManager::CompleteCore(const std::shared_ptr<TweenCore>& c) {
@@ -79,32 +124,48 @@ void TweenManager::KillCore(const std::shared_ptr<TweenCore>& c, bool complete) 
   if (complete && CompleteCore(c)) return;  // completing kills it
   if (c->killed) return;
   c->killed = true;
+  killed_.push_back(c);
+  ++dead_;
   if (c->onKill && c->TargetAlive()) {
     Busy busy(busy_);
     c->onKill();
   }
 }
 
-void TweenManager::Cleanup() {
+void TweenManager::Cleanup(bool compact) {
   if (busy_ > 0) return;
+  // Callbacks often hold the handle (and so the tween) itself: release them as soon as it is over.
   std::vector<std::shared_ptr<TweenCore>> gone;
+  gone.swap(killed_);
+  for (auto& c : gone) {
+    Unindex(*c);
+    c->ReleaseCallbacks();
+  }
+  if (!compact && dead_ * 2 < active_.size()) return;
+  dead_ = 0;
   std::erase_if(active_, [&](const std::shared_ptr<TweenCore>& c) {
     if (!c->killed && !c->parent) return false;
-    if (c->killed) gone.push_back(c);
+    Unindex(*c);
+    c->manager = nullptr;
+    if (c->killed) c->ReleaseCallbacks();
     return true;
   });
-  for (auto& c : gone) c->ReleaseCallbacks();
 }
 
 int TweenManager::Kill(const void* target, bool complete) {
   int n = 0;
   {
     Busy busy(busy_);
-    for (size_t i = 0; i < active_.size(); ++i) {
-      std::shared_ptr<TweenCore> c = active_[i];
-      if (c->killed || c->parent || !Matches(*c, target)) continue;
-      KillCore(c, complete);
-      ++n;
+    // Tweens made or retargeted by the callbacks of this kill are found too, as a walk of the whole
+    // list would find them.
+    uint64_t from = 0;
+    for (auto found = Found(target, from); !found.empty(); found = Found(target, from)) {
+      for (auto& c : found) {
+        from = c->order + 1;
+        if (c->killed || c->parent || !Matches(*c, target)) continue;
+        KillCore(c, complete);
+        ++n;
+      }
     }
   }
   Cleanup();
@@ -115,10 +176,13 @@ int TweenManager::Complete(const void* target) {
   int n = 0;
   {
     Busy busy(busy_);
-    for (size_t i = 0; i < active_.size(); ++i) {
-      std::shared_ptr<TweenCore> c = active_[i];
-      if (c->killed || c->parent || !Matches(*c, target)) continue;
-      if (CompleteCore(c)) ++n;
+    uint64_t from = 0;
+    for (auto found = Found(target, from); !found.empty(); found = Found(target, from)) {
+      for (auto& c : found) {
+        from = c->order + 1;
+        if (c->killed || c->parent || !Matches(*c, target)) continue;
+        if (CompleteCore(c)) ++n;
+      }
     }
   }
   Cleanup();
@@ -139,7 +203,7 @@ void TweenManager::KillAll(bool complete) {
 }
 
 bool TweenManager::IsTweening(const void* target) const {
-  for (auto& c : active_)
+  for (auto& c : Found(target, 0))
     if (!c->killed && !c->parent && Matches(*c, target) && c->TargetAlive()) return true;
   return false;
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/tween/Tween.h"
@@ -38,6 +39,9 @@ class TweenManager {
   void Kill(const Tween& t, bool complete);
   void Complete(const Tween& t);
 
+  // A tween's target changed after it was added (Tween::SetTarget).
+  void Reindex(const std::shared_ptr<TweenCore>& c);
+
   // Random source of shakes, in [0, 1]; the game points it at its own seeded generator.
   void SetRandom(std::function<float()> random01) { random_ = std::move(random01); }
   float Random01();
@@ -48,11 +52,23 @@ class TweenManager {
   }
   bool CompleteCore(const std::shared_ptr<TweenCore>& c);
   void KillCore(const std::shared_ptr<TweenCore>& c, bool complete);
-  void Cleanup();
+  // Releases what the tweens killed since the last call hold; drops the dead ones from the list
+  // when `compact` or when they make up half of it (so killing one tween costs no walk of all).
+  void Cleanup(bool compact = false);
+  void Index(const std::shared_ptr<TweenCore>& c);
+  void Unindex(TweenCore& c);
+  // The free-standing tweens found under `key` that were added at or after `from`, in order.
+  std::vector<std::shared_ptr<TweenCore>> Found(const void* key, uint64_t from) const;
 
   Engine* engine_;
   int hook_ = 0;
   std::vector<std::shared_ptr<TweenCore>> active_;
+  // Tweens by target key, in the order they were added: Kill and Complete by target look only at
+  // the tweens of that target, so a board killing each brick's tweens stays linear in its bricks.
+  std::unordered_map<const void*, std::vector<std::shared_ptr<TweenCore>>> byKey_;
+  std::vector<std::shared_ptr<TweenCore>> killed_;  // since the last cleanup
+  size_t dead_ = 0;                                 // killed tweens still on active_
+  uint64_t nextOrder_ = 0;
   int busy_ = 0;  // inside update or callbacks: removal waits
   std::function<float()> random_;
   uint64_t seed_ = 0x9E3779B97F4A7C15ull;

@@ -1,6 +1,8 @@
 #include "game/board/BrickBase.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <typeinfo>
 
 #include "game/board/BrickAnim.h"
@@ -208,7 +210,9 @@ void BrickBase::ShowDieEffect(eng::Vec3 position, float scale) {}
 
 void BrickBase::Cure(int blood) {
   int from = life;
-  life += blood;
+  // Saturates: a brick of a huge life healed again and again must not wrap round to negative.
+  life = static_cast<int>(std::clamp<long long>(static_cast<long long>(life) + blood, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
   if (!lifeText) return;
   eng::TextRenderer* text = lifeText;
   eng::DOValue(static_cast<float>(from), static_cast<float>(life), kCureTime, [text](float v) {

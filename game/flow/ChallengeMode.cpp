@@ -1,6 +1,8 @@
 #include "game/flow/ChallengeMode.h"
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 
 #include "game/board/level/LevelData.h"
 #include "game/board/level/LevelDataUtils.h"
@@ -35,7 +37,11 @@ void ChallengeMode::OnStartNewGame() {
   if (FlowDialogs::nextChallenge) FlowDialogs::nextChallenge(ChallengeManager::Instance().level);
 }
 
-void ChallengeMode::OnScoreChanged(int scoreAdded) { ChallengeManager::Instance().totalScore += scoreAdded; }
+void ChallengeMode::OnScoreChanged(int scoreAdded) {
+  int& total = ChallengeManager::Instance().totalScore;
+  total = static_cast<int>(std::clamp<long long>(static_cast<long long>(total) + scoreAdded,
+                                                 std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 bool ChallengeMode::CheckGameEnd(bool, bool& win) {
   win = false;

@@ -14,12 +14,8 @@ void DispatchIterator::Copy() {
   isCopy_ = true;
 }
 
-void DispatchIterator::Remove(const std::shared_ptr<Listener>& listener, std::int32_t listIndex) {
-  if (!active_) return;
-  if (!isCopy_) {
-    if (listIndex < index_) --index_;
-    return;
-  }
+void DispatchIterator::Remove(const std::shared_ptr<Listener>& listener) {
+  if (!active_ || !isCopy_) return;
   auto it = std::find(list_->begin(), list_->end(), listener);
   if (it == list_->end()) return;
   // Removing one already called (or the one running) shifts the rest down: step back with them,

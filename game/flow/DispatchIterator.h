@@ -14,8 +14,11 @@ class DispatchIterator {
   void Copy();
   bool HasNext() const { return index_ < static_cast<std::int32_t>(list_->size()); }
   std::shared_ptr<Listener> Next() { return (*list_)[index_++]; }
-  // Keeps the cursor right when `listener`, at `listIndex` of the shared list, is removed.
-  void Remove(const std::shared_ptr<Listener>& listener, std::int32_t listIndex);
+  // `listener` was removed: a pass over a private copy drops it from the copy. (On the shared list a
+  // removed listener keeps its slot, marked, so the cursor needs no change.)
+  void Remove(const std::shared_ptr<Listener>& listener);
+  // The shared list was compacted: `index` listeners now lie before the next one to call.
+  void MoveTo(std::int32_t index) { index_ = index; }
   // Every listener is gone: an active pass calls nobody else.
   void Abandon();
   void Start() { active_ = true; }

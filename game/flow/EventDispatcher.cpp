@@ -6,51 +6,80 @@ void EventDispatcher::AddEventListener(AppEventType type, EventListener listener
   if (!listener) return;
   auto found = eventMap_.find(type);
   if (found == eventMap_.end()) {
-    Entry entry{std::make_shared<ListenerList>(), std::make_shared<IteratorList>()};
-    entry.listeners->push_back(std::make_shared<Listener>(std::move(listener), priority));
+    Entry entry{std::make_shared<ListenerList>(), std::make_shared<IteratorList>(), std::make_shared<Index>()};
+    auto record = std::make_shared<Listener>(std::move(listener), priority);
+    entry.index->byId.emplace(record->Callback.Id(), record);
+    entry.listeners->push_back(std::move(record));
     entry.iterators->push_back(std::make_shared<DispatchIterator>(entry.listeners));
     eventMap_.emplace(type, std::move(entry));
     return;
   }
   Entry& entry = found->second;
   PurgeDead(entry);
-  ListenerList& list = *entry.listeners;
-  for (const auto& l : list)
-    if (l->Match(listener)) return;  // the first registration and its priority stay
+  const EventListener::Identity id = listener.Id();
+  if (auto twin = entry.index->byId.find(id); twin != entry.index->byId.end()) {
+    if (twin->second->Callback.Alive()) return;  // the first registration and its priority stay
+    Remove(entry, std::shared_ptr<Listener>(twin->second));  // a dead twin (its address reused) gives way
+  }
+  Compact(entry);
   for (const auto& it : *entry.iterators)
     if (it->Active()) it->Copy();  // a running dispatch does not see the newcomer
-  auto pos = std::find_if(list.begin(), list.end(), [&](const auto& l) { return l->Priority < priority; });
-  list.insert(pos, std::make_shared<Listener>(std::move(listener), priority));
+  ListenerList& list = *entry.listeners;
+  // Higher priorities first, registration order within one: after every listener of this priority.
+  auto pos = std::partition_point(list.begin(), list.end(), [&](const auto& l) { return l->Priority >= priority; });
+  auto record = std::make_shared<Listener>(std::move(listener), priority);
+  entry.index->byId.emplace(id, record);
+  list.insert(pos, std::move(record));
 }
 
-void EventDispatcher::RemoveAt(Entry& entry, std::size_t index) {
-  const auto listener = (*entry.listeners)[index];
-  for (const auto& it : *entry.iterators) it->Remove(listener, static_cast<std::int32_t>(index));
-  entry.listeners->erase(entry.listeners->begin() + static_cast<std::ptrdiff_t>(index));
+void EventDispatcher::Remove(Entry& entry, const std::shared_ptr<Listener>& listener) {
+  if (listener->removed) return;
+  listener->removed = true;
+  // Cursors on the shared list step over the slot; those walking a private copy drop it from theirs.
+  for (const auto& it : *entry.iterators) it->Remove(listener);
+  entry.index->byId.erase(listener->Callback.Id());
+  ++entry.index->removedSlots;
 }
 
-void EventDispatcher::PurgeDead(Entry& entry) {
-  for (std::size_t i = entry.listeners->size(); i-- > 0;)
-    if (!(*entry.listeners)[i]->Callback.Alive()) RemoveAt(entry, i);
+void EventDispatcher::PurgeDead(Entry& entry, bool now) {
+  Index& index = *entry.index;
+  if (!now && ++index.opsSincePurge < entry.listeners->size()) return;
+  index.opsSincePurge = 0;
+  for (const auto& l : *entry.listeners)
+    if (!l->removed && !l->Callback.Alive()) Remove(entry, l);
+}
+
+void EventDispatcher::Compact(Entry& entry) {
+  Index& index = *entry.index;
+  ListenerList& list = *entry.listeners;
+  if (index.removedSlots * 2 < list.size()) return;
+  // A pass walking the shared list keeps its place: the slots it has passed that stay.
+  for (const auto& it : *entry.iterators) {
+    if (!it->Active() || it->IsCopy()) continue;
+    const auto passed = std::min(static_cast<std::size_t>(std::max(it->Index(), 0)), list.size());
+    it->MoveTo(static_cast<std::int32_t>(
+        std::count_if(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(passed), [](const auto& l) { return !l->removed; })));
+  }
+  std::erase_if(list, [](const std::shared_ptr<Listener>& l) { return l->removed; });
+  index.removedSlots = 0;
 }
 
 void EventDispatcher::RemoveEventListener(AppEventType type, const EventListener& listener) {
   auto found = eventMap_.find(type);
-  if (found == eventMap_.end() || found->second.listeners->empty()) return;
+  if (found == eventMap_.end() || found->second.index->byId.empty()) return;
   Entry& entry = found->second;
   if (!listener) {
-    for (std::size_t i = entry.listeners->size(); i-- > 0;) RemoveAt(entry, i);
+    for (const auto& l : *entry.listeners) Remove(entry, l);
   } else {
     PurgeDead(entry);
-    ListenerList& list = *entry.listeners;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      if (list[i]->Match(listener)) {
-        RemoveAt(entry, i);
-        break;
-      }
-    }
+    auto it = entry.index->byId.find(listener.Id());
+    if (it != entry.index->byId.end()) Remove(entry, std::shared_ptr<Listener>(it->second));
   }
-  if (entry.listeners->empty()) eventMap_.erase(found);
+  if (entry.index->byId.empty()) {
+    eventMap_.erase(found);
+    return;
+  }
+  Compact(entry);
 }
 
 void EventDispatcher::RemoveAllEventListeners() {
@@ -61,7 +90,7 @@ void EventDispatcher::RemoveAllEventListeners() {
 
 std::size_t EventDispatcher::ListenerCount(AppEventType type) const {
   auto found = eventMap_.find(type);
-  return found == eventMap_.end() ? 0 : found->second.listeners->size();
+  return found == eventMap_.end() ? 0 : found->second.index->byId.size();
 }
 
 std::size_t EventDispatcher::ActiveDispatches(AppEventType type) const {
@@ -106,7 +135,7 @@ void EventDispatcher::DispatchEvent(AppEvent& evt) {
   iter->Start();
   while (iter->HasNext()) {
     const std::shared_ptr<Listener> l = iter->Next();
-    if (!l || !l->Callback || !l->Callback.Alive()) continue;
+    if (!l || l->removed || !l->Callback || !l->Callback.Alive()) continue;
     l->Callback(evt);
     if (evt.IsCancelNow) break;
   }

@@ -54,6 +54,36 @@ class EventListener {
   bool Alive() const { return !life_ || life_->alive; }
   void operator()(AppEvent& e) const { fn_(e); }
 
+  // What equality compares, small enough to key a hash map by.
+  struct Identity {
+    int kind = 0;
+    const void* target = nullptr;
+    const std::type_info* keyType = nullptr;
+    unsigned char key[2 * sizeof(void*)] = {};
+    friend bool operator==(const Identity& a, const Identity& b) {
+      if (a.kind != b.kind || a.target != b.target) return false;
+      if (a.keyType != b.keyType && (!a.keyType || !b.keyType || !(*a.keyType == *b.keyType))) return false;
+      return std::memcmp(a.key, b.key, sizeof(a.key)) == 0;
+    }
+  };
+  struct IdentityHash {
+    std::size_t operator()(const Identity& id) const {
+      std::size_t h = std::hash<const void*>{}(id.target) ^ (static_cast<std::size_t>(id.kind) << 1);
+      if (id.keyType) h ^= id.keyType->hash_code() * 31;
+      for (unsigned char c : id.key) h = h * 131 + c;
+      return h;
+    }
+  };
+  Identity Id() const {
+    Identity id;
+    id.kind = static_cast<int>(kind_);
+    if (kind_ == Kind::Empty) return id;
+    id.target = target_;
+    id.keyType = kind_ == Kind::Method ? keyType_ : nullptr;
+    std::memcpy(id.key, key_, sizeof(key_));
+    return id;
+  }
+
   friend bool operator==(const EventListener& a, const EventListener& b) {
     if (a.kind_ != b.kind_) return false;
     if (a.kind_ == Kind::Empty) return true;

@@ -13,6 +13,9 @@ class Listener {
 
   EventListener Callback;
   std::int32_t Priority;
+  // Taken off its list: the slot stays (so no cursor has to move) until the list is compacted, and
+  // no pass calls it again. The callback itself is kept: it may be the one running.
+  bool removed = false;
 };
 
 // Listener lists hold shared records: a dispatch walking a private copy finds a removed listener by

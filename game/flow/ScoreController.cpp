@@ -1,5 +1,8 @@
 #include "game/flow/ScoreController.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "game/board/level/LevelData.h"
 #include "game/flow/GameModeDispatcher.h"
 #include "game/flow/LevelManager.h"
@@ -32,16 +35,19 @@ void ScoreController::ResetGame() {
 
 void ScoreController::CalculationMaxScore() {
   const auto& level = LevelManager::currentLevelData;
-  const int n = level ? static_cast<int>(level->bricks.size()) : 0;
-  const int v = static_cast<int>(n * 0.5);
-  maxScore = v * ((10 * v + 10) / 2);
+  // In 64 bits and capped: a level built in code may hold more entries than a level file can.
+  const long long n = level ? static_cast<long long>(level->bricks.size()) : 0;
+  const long long v = n / 2;
+  maxScore = static_cast<int>(std::min<long long>(v * ((10 * v + 10) / 2), std::numeric_limits<int>::max()));
   const int selected = LevelManager::currentSelectLevel;
   if (selected == 4 || selected == 26 || selected == 30) maxScore /= 2;
 }
 
 void ScoreController::OnBrickDie() {
-  combCount += 1;
-  totalScore += 10 * combCount;
+  // A chain or a game long enough to pass int's range stops at its top instead of wrapping.
+  if (combCount < std::numeric_limits<int>::max() / 10) combCount += 1;
+  totalScore = static_cast<int>(std::min<long long>(static_cast<long long>(totalScore) + 10LL * combCount,
+                                                    std::numeric_limits<int>::max()));
   EventDispatcherExtension::DispatchEvent(Reg::EventDispatcher(), AppEventType::GAME_SCORE_CHANGE);
   if (IGameModeRunner* runner = GameModeDispatcher::Instance().Runner()) runner->OnScoreChanged(10 * combCount);
 }

@@ -175,6 +175,141 @@ TEST(LevelJsonTest, DeeplyNestedSubBricksAreRefusedNotRecursedForever) {
   EXPECT_NE(r.error.find("nested deeper"), std::string::npos) << r.error;
 }
 
+// What a refusal must look like whatever the file holds: one printable line of bounded length.
+void ExpectOneShortLine(const std::string& line) {
+  EXPECT_LE(line.size(), LevelError::kMaxLineLength) << line.substr(0, 300);
+  for (unsigned char c : line) {
+    ASSERT_TRUE(c >= 0x20 && c < 0x7f) << "byte " << int(c) << " in " << line.substr(0, 300);
+  }
+}
+
+std::string Level(const std::string& fields, const std::string& bricks = R"({"type": 1, "x": 0, "y": 0, "life": 2})") {
+  return R"({"width": 7, "height": 8, )" + fields + (fields.empty() ? "" : ", ") + R"("bricks": [)" + bricks + "]}";
+}
+
+std::string Bricks(int n, const std::string& sub = "") {
+  std::string s;
+  for (int i = 0; i < n; ++i) {
+    if (i) s += ",";
+    s += R"({"type": 20, "x": )" + std::to_string(i % 7) + R"(, "y": )" + std::to_string(i / 7) + sub + "}";
+  }
+  return s;
+}
+
+TEST(LevelJsonTest, HostileLevelsAreRefusedWithOneShortLine) {
+  struct Case {
+    const char* what;
+    std::string json;
+    std::string message;  // the whole line
+  };
+  const std::string nested100k = std::string(100000, '[') + std::string(100000, ']');
+  const std::string longName(1 << 20, 'Z');
+  const std::vector<Case> cases = {
+      {"number beyond a double", Level("", R"({"type": 1, "life": 1e400})"),
+       "Levels/77: a number is too large to read"},
+      {"number beyond an int", Level("", R"({"type": 1, "life": 1e20})"),
+       "Levels/77: brick 0: \"life\" must be a 32-bit whole number, not 1e+20"},
+      {"width beyond an int", R"({"width": 1e20, "bricks": [{"type": 1}]})",
+       "Levels/77: \"width\" must be a 32-bit whole number, not 1e+20"},
+      {"huge unsigned", Level("", R"({"type": 1, "x": 18446744073709551615})"),
+       "Levels/77: brick 0: \"x\" must be a 32-bit whole number, not 18446744073709551615"},
+      {"deep arrays as a value", Level(R"("extra": )" + nested100k), "Levels/77: nested deeper than 32 levels"},
+      {"width 3000", R"({"width": 3000, "bricks": [{"type": 1}]})",
+       "Levels/77: board width must be 1 to 64 columns, not 3000"},
+      {"width 1e9", R"({"width": 1e9, "bricks": [{"type": 1}]})",
+       "Levels/77: board width must be 1 to 64 columns, not 1000000000"},
+      {"width 2^31-1", R"({"width": 2147483647, "bricks": [{"type": 1}]})",
+       "Levels/77: board width must be 1 to 64 columns, not 2147483647"},
+      {"height 2^31-1", R"({"width": 7, "height": 2147483647, "bricks": [{"type": 1}]})",
+       "Levels/77: board height must be 0 to 10000 rows, not 2147483647"},
+      {"row far up", Level("", R"({"type": 1, "y": 2147483647})"),
+       "Levels/77: brick 0 (x 0, y 2147483647): row must be below 10000"},
+      {"sizeY 1e9", Level("", R"({"type": 11, "sizeX": 2, "sizeY": 1e9})"),
+       "Levels/77: brick 0 (x 0, y 0): \"sizeY\" must be at most 16, not 1000000000"},
+      {"sizeX 2^31-1", Level("", R"({"type": 11, "sizeX": 2147483647})"),
+       "Levels/77: brick 0 (x 0, y 0): \"sizeX\" must be at most 16, not 2147483647"},
+      {"tall brick past the last row", Level("", R"({"type": 11, "y": 9990, "sizeY": 16})"),
+       "Levels/77: brick 0 (x 0, y 9990): row must be below 10000"},
+      {"life far out", Level("", R"({"type": 1, "life": 2000000000})"),
+       "Levels/77: brick 0 (x 0, y 0): \"life\" must be -1000000000 to 1000000000, not 2000000000"},
+      {"sub-brick life far out", Level("", R"({"type": 40, "subBrick": {"type": 1, "life": -2000000000}})"),
+       "Levels/77: brick 0 (x 0, y 0): sub-brick: \"life\" must be -1000000000 to 1000000000, not -2000000000"},
+      {"ball count", Level(R"("ballNum": 1000000000)"), "Levels/77: \"ballNum\" must be at most 10000, not 1000000000"},
+      {"41452 entries", Level("", Bricks(41452)), "Levels/77: more than 10000 brick entries"},
+      {"entries with sub-bricks", Level("", Bricks(5001, R"(, "subBrick": {"type": 1})")),
+       "Levels/77: more than 10000 brick entries, sub-bricks included"},
+      {"goal progress at the top", Level(R"("levelGoals": [{"type": 1, "targetNum": 3, "targetProgress": 2147483647}])"),
+       "Levels/77: goal 0: \"targetProgress\" must be 0 to 10000, not 2147483647"},
+      {"many goals", Level(R"("levelGoals": [)" + [] {
+         std::string g;
+         for (int i = 0; i < 65; ++i) g += std::string(i ? "," : "") + R"({"type": 1})";
+         return g;
+       }() + "]"),
+       "Levels/77: more than 64 goals"},
+      {"many ball colours", Level(R"("initBallColors": [)" + [] {
+         std::string g;
+         for (int i = 0; i < 1001; ++i) g += std::string(i ? "," : "") + "1";
+         return g;
+       }() + "]"),
+       "Levels/77: more than 1000 initBallColors"},
+      {"kind name with a line feed", Level("", R"({"type": 1, "interfaceEntity": {"$type": "Bad\nName"}})"),
+       "Levels/77: brick 0: unknown extension \"Bad?Name\""},
+      {"kind name of a megabyte", Level("", R"({"type": 1, "interfaceEntity": {"$type": ")" + longName + R"("}})"),
+       "Levels/77: a string longer than 256 bytes at byte 78"},
+      {"long colour name", Level("", R"({"type": 1, "brickColor": ")" + std::string(200, 'q') + R"("})"),
+       "Levels/77: brick 0: \"brickColor\" has no member \"qqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqqq...\""},
+      {"colour as an array", Level("", R"({"type": 1, "brickColor": [[[1]]]})"),
+       "Levels/77: brick 0: \"brickColor\" must be a member name or code, not an array"},
+      {"same cell twice", Level("", R"({"type": 1, "x": 2, "y": 3}, {"type": 1, "x": 2, "y": 3})"),
+       "Levels/77: brick 1 (x 2, y 3): cell (2, 3) already holds brick 0"},
+      {"big brick over another", Level("", R"({"type": 11, "x": 1, "sizeX": 2, "sizeY": 2}, {"type": 1, "x": 2, "y": 1})"),
+       "Levels/77: brick 1 (x 2, y 1): cell (2, 1) already holds brick 0"},
+      {"text over the size limit", std::string(LevelJson::kMaxTextBytes + 1, ' '),
+       "Levels/77: larger than 8388608 bytes"},
+      {"millions of empty objects", Level(R"("extra": [{})" + [] {
+         std::string many;
+         for (int i = 0; i < 2000000; ++i) many += ",{}";
+         return many;
+       }() + "]"),
+       "Levels/77: more than 500000 values"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    LevelLoadResult r = LevelLoader::LoadText(c.json, "Levels/77");
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error, c.message);
+    ExpectOneShortLine(r.error);
+  }
+}
+
+TEST(LevelJsonTest, TheSourceNameIsShownPrintableAndCut) {
+  const std::string bad = R"({"width": 7, "bricks": [)";
+  LevelLoadResult r = LevelLoader::LoadText(bad, "dir\nwith\x1b[31mcolour/" + std::string(5000, 'd') + "/77.json");
+  ASSERT_FALSE(r);
+  ExpectOneShortLine(r.error);
+  EXPECT_NE(r.error.find("dddd/77.json: not valid JSON"), std::string::npos) << r.error;
+
+  // A parse error quoting what it read stays one short line too.
+  r = LevelLoader::LoadText(std::string(R"({"width": 7, "bricks": [)") + "\x01\n" + std::string(3000, 'x'), "Levels/77");
+  ASSERT_FALSE(r);
+  ExpectOneShortLine(r.error);
+}
+
+TEST(LevelJsonTest, TheLargestLegalLevelLoads) {
+  // 64 columns, entries up to the row limit, the entry limit exactly, big bricks of the largest size.
+  std::string bricks;
+  int n = 0;
+  for (int y = 0; n < LevelJson::kMaxEntries - 1; ++y)
+    for (int x = 0; x < LevelJson::kMaxColumns && n < LevelJson::kMaxEntries - 1; ++x, ++n)
+      bricks += (n ? "," : "") + std::string(R"({"type": 20, "life": 1000000000, "x": )") + std::to_string(x) +
+                R"(, "y": )" + std::to_string(y) + "}";
+  bricks += R"(, {"type": 11, "x": 48, "y": 9984, "sizeX": 16, "sizeY": 16, "life": -1000000000})";
+  const std::string text = R"({"width": 64, "height": 10000, "ballNum": 10000, "bricks": [)" + bricks + "]}";
+  LevelLoadResult r = LevelLoader::LoadText(text, "big");
+  ASSERT_TRUE(r) << r.error;
+  EXPECT_EQ(static_cast<int>(r.level->bricks.size()), LevelJson::kMaxEntries);
+}
+
 TEST(LevelLoaderTest, MissingAndGoallessLevelsAreRefused) {
   LevelLoadResult missing = LevelLoader::LoadResource("Levels/9999");
   ASSERT_FALSE(missing);

@@ -291,6 +291,43 @@ TEST_F(TweenTest, KillCompleteAndTheirCallbacks) {
   EXPECT_TRUE(tweens.IsTweening(other));
 }
 
+TEST_F(TweenTest, KillByTargetFindsEveryMatchInTheOrderTheyWereMade) {
+  GameObject* go = GameObject::Create();
+  GameObject* other = GameObject::Create();
+  int key = 0;
+  // Interleaved with tweens of other targets; one retargeted after it was made, one moved away.
+  DOMove(go->transform(), {1, 0}, 1).OnKill(Note("move"));
+  DOScale(other->transform(), 2, 1).OnKill(Note("other"));
+  DOValue(0, 1, 1, nullptr).SetTarget(&key, nullptr).SetTarget(go).OnKill(Note("retargeted"));
+  DOValue(0, 1, 1, nullptr).SetTarget(go).SetTarget(&key, nullptr).OnKill(Note("moved away"));
+  DOScale(go->transform(), 3, 1).OnKill([&] {
+    log.push_back("scale");
+    // Made while the kill runs: the old full walk reached these too.
+    DOValue(0, 1, 1, nullptr).SetTarget(go).OnKill(Note("born in a kill"));
+  });
+  engine.Frame(0.1f);
+  EXPECT_TRUE(tweens.IsTweening(go));
+  EXPECT_TRUE(tweens.IsTweening(go->transform()));
+  EXPECT_EQ(tweens.Kill(go), 4);
+  EXPECT_EQ(log, (std::vector<std::string>{"move", "retargeted", "scale", "born in a kill"}));
+  EXPECT_FALSE(tweens.IsTweening(go));
+  EXPECT_TRUE(tweens.IsTweening(other));
+  EXPECT_TRUE(tweens.IsTweening(&key));
+  EXPECT_EQ(tweens.Kill(go), 0);
+
+  // Thousands of targets, each killed once, after frames that dropped the finished ones.
+  std::vector<GameObject*> many;
+  for (int i = 0; i < 3000; ++i) {
+    many.push_back(GameObject::Create());
+    DOMove(many.back()->transform(), {1, 0}, i % 2 ? 0.05f : 5.0f);
+  }
+  engine.RunFrames(3, 0.1f);
+  int killed = 0;
+  for (GameObject* g : many) killed += tweens.Kill(g->transform());
+  EXPECT_EQ(killed, 1500);
+  EXPECT_EQ(tweens.ActiveCount(), 2);  // other's scale and the key's value
+}
+
 TEST_F(TweenTest, CompleteBeforeTheDelayEndsStillStartsFromTheCurrentValue) {
   float v = 3;
   DOTo([&] { return v; }, [&](float x) { v = x; }, 1, 1).SetRelative().SetDelay(5).SetTarget(&v, nullptr);

@@ -153,6 +153,39 @@ TEST_F(EventDispatcherTest, RemovalFromPrivateCopyDoesNotSkipTheSuccessor) {
   EXPECT_EQ(log, (Log{"c", "e", "new"}));
 }
 
+TEST_F(EventDispatcherTest, ManyListenersRemovedMidPassLeaveThePassInPlace) {
+  // A pass that removes most of the list (called ones, itself, waiting ones) goes on with the next
+  // listener still there, as a board clearing its bricks during a turn end does.
+  auto name = [](int i) { return "n" + std::to_string(i); };
+  bus.AddEventListener(kFall, L("controller"), -100);
+  for (int i = 0; i < 1000; ++i) {
+    std::function<void(AppEvent&)> extra;
+    if (i == 10)
+      extra = [&, name](AppEvent&) {
+        for (int k = 0; k <= 600; ++k) bus.RemoveEventListener(kFall, Id(name(k)));
+      };
+    bus.AddEventListener(kFall, L(name(i), extra));
+  }
+  Log expected;
+  for (int i = 0; i <= 10; ++i) expected.push_back(name(i));
+  for (int i = 601; i < 1000; ++i) expected.push_back(name(i));
+  expected.push_back("controller");
+  Raise();
+  EXPECT_EQ(log, expected);
+  EXPECT_EQ(bus.ListenerCount(kFall), 400u);
+  log.clear();
+  Raise();
+  expected.erase(expected.begin(), expected.begin() + 11);
+  EXPECT_EQ(log, expected);
+  // Removed listeners can come back, at the end of their priority.
+  log.clear();
+  bus.AddEventListener(kFall, L(name(3)));
+  Raise();
+  ASSERT_EQ(log.size(), 401u);
+  EXPECT_EQ(log[399], name(3));
+  EXPECT_EQ(log.back(), "controller");
+}
+
 TEST_F(EventDispatcherTest, RemovingTheLastListenerDuringItsDispatchKeepsTheWalkedListAlive) {
   // The only listener removes itself and registers again: the kind is dropped and re-created while
   // the outer pass is still walking the old list.

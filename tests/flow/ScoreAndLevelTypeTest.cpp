@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/board/level/LevelData.h"
 #include "game/cannon/ECharacterState.h"
 #include "game/flow/BonusLevel.h"
@@ -77,6 +79,18 @@ TEST_F(ScoreFixture, HalvedLevelsAndTinyLevels) {
   EXPECT_EQ(score.MaxScore(), 0);
   EXPECT_EQ(score.GetStarCount(), 0);
   score.OnBrickDie();
+  EXPECT_EQ(score.GetStarCount(), 3);
+}
+
+TEST_F(ScoreFixture, ScoresStayInRangeOnHugeLevelsAndLongGames) {
+  // 100,002 entries: v = 50,001 and 10 * (1 + ... + v) is past the largest int.
+  LevelManager::currentLevelData = LevelWithEntries(100002);
+  auto& score = ScoreController::Instance();
+  score.ResetGame();
+  EXPECT_EQ(score.MaxScore(), std::numeric_limits<int>::max());
+  // A chain long enough to pass the largest int: the score stops there instead of wrapping.
+  for (int i = 0; i < 25000; ++i) score.OnBrickDie();
+  EXPECT_EQ(score.TotalScore(), std::numeric_limits<int>::max());
   EXPECT_EQ(score.GetStarCount(), 3);
 }
 

@@ -130,6 +130,55 @@ TEST(CsvHelperTest, InvalidTablesNameTheLineAndTheFault) {
   }
 }
 
+TEST(CsvHelperTest, HostileTablesAreRefusedWithOneShortLine) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string message;  // the whole line
+  };
+  auto lines = [](std::size_t n) {
+    std::string t = "id,name\n";
+    for (std::size_t i = 1; i < n; ++i) t += "1,x\n";
+    return t;
+  };
+  const std::vector<Case> cases = {
+      {"number beyond a double", "id,weight\n1,1e400\n", "T: line 2, column \"weight\": \"1e400\" is out of range"},
+      {"infinity", "id,weight\n1,inf\n", "T: line 2, column \"weight\": \"inf\" is not a finite number"},
+      {"not a number", "id,weight\n1,nan\n", "T: line 2, column \"weight\": \"nan\" is not a finite number"},
+      {"integer beyond int", "id,name\n99999999999999999999,x\n",
+       "T: line 2, column \"id\": \"99999999999999999999\" is out of range"},
+      {"control bytes and a long cell", "id,name\n" + std::string("\x1b[2J") + std::string(5000, '7') + ",x\n",
+       "T: line 2, column \"id\": \"?[2J77777777777777777777777777777777...\" is not a whole number"},
+      {"a line feed cannot hide in a message", "id,color\n1,\"Pi\rnk\"\n", "T: line 2, column \"color\": \"Pi?nk\" names no member"},
+      {"long header name", "id," + std::string(300, 'n') + "\n1,x\n",
+       "T: line 1: column \"nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn...\" matches no field"},
+      {"text over the limit", std::string(CsvHelper::kMaxTextBytes + 1, '#'), "T: larger than 1048576 bytes"},
+      {"too many lines", lines(CsvHelper::kMaxLines + 1), "T: more than 10000 lines"},
+      {"a very long line", "id,name\n1," + std::string(CsvHelper::kMaxLineBytes, 'x') + "\n",
+       "T: line 2 is longer than 16384 bytes"},
+      {"too many cells", "id,name\n1" + std::string(256, ',') + "\n", "T: line 2 has more than 256 cells"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    try {
+      CsvHelper::ReadContent<PropRow>(c.text, '#', "T");
+      ADD_FAILURE() << "accepted";
+    } catch (const CsvError& e) {
+      const std::string msg = e.what();
+      EXPECT_EQ(msg, c.message);
+      EXPECT_LE(msg.size(), CsvError::kMaxLineLength);
+      for (unsigned char ch : msg) EXPECT_TRUE(ch >= 0x20 && ch < 0x7f) << int(ch);
+    }
+  }
+  // At the limits exactly the table is read; many escaped bars in one cell read in one pass.
+  EXPECT_EQ(CsvHelper::ReadContent<PropRow>(lines(CsvHelper::kMaxLines), '#', "T").size(), CsvHelper::kMaxLines - 1);
+  std::string bars;
+  for (int i = 0; i < 4000; ++i) bars += "a\\|";
+  auto rows = CsvHelper::ReadContent<PropRow>("id,tags\n1," + bars + "\n", '#', "T");
+  ASSERT_EQ(rows.at(0).tags.size(), 1u);
+  EXPECT_EQ(rows[0].tags[0].size(), 8000u);
+}
+
 TEST(CsvHelperTest, RowSplitting) {
   struct Case {
     std::string line;
@@ -159,6 +208,25 @@ TEST(CsvHelperTest, ReadFileSkipsTheByteOrderMarkAndRefusesAMissingFile) {
   EXPECT_EQ(rows[0].id, 9);
   std::remove(path.c_str());
   EXPECT_THROW(CsvHelper::ReadFile<PropRow>(path), CsvError);
+
+  // A folder is refused by name, not read as an empty table; so is a file over the size limit.
+  try {
+    CsvHelper::ReadFile<PropRow>(::testing::TempDir());
+    ADD_FAILURE() << "a folder was read";
+  } catch (const CsvError& e) {
+    EXPECT_NE(std::string(e.what()).find("a folder, not a file"), std::string::npos) << e.what();
+  }
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << "id,name\n" << std::string(CsvHelper::kMaxTextBytes, '#');
+  }
+  try {
+    CsvHelper::ReadFile<PropRow>(path);
+    ADD_FAILURE() << "an oversized table was read";
+  } catch (const CsvError& e) {
+    EXPECT_NE(std::string(e.what()).find("larger than 1048576 bytes"), std::string::npos) << e.what();
+  }
+  std::remove(path.c_str());
 }
 
 }  // namespace

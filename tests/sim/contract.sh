@@ -47,6 +47,22 @@ echo '{"width": 7, "ballNum": 3, "bricks": []}' >"$tmp/empty.json"
 expect2 --level "$tmp/empty.json"
 echo '{"width": 7, "ballNum": 3, "bricks": [{"type": 1, "x": 9, "y": 0, "life": 3, "brickColor": 1}]}' >"$tmp/outside.json"
 expect2 --level "$tmp/outside.json"
+# Hostile level files: refused with one short printable line naming the file, never a crash.
+expect2_level() {
+  printf '%s' "$1" >"$tmp/hostile.json"
+  expect2 --level "$tmp/hostile.json"
+  grep -qF "hostile.json: $2" "$tmp/e" || fail "unexpected refusal: $(head -c 300 "$tmp/e")"
+  [ "$(wc -c <"$tmp/e")" -le 260 ] || fail "refusal longer than a short line"
+  LC_ALL=C grep -q '[^[:print:]]' "$tmp/e" && fail "refusal holds unprintable bytes"
+  return 0
+}
+expect2_level '{"width": 7, "bricks": [{"type": 1, "life": 1e400}]}' "a number is too large"
+expect2_level '{"width": 7, "bricks": [{"type": 1, "life": 1e20}]}' 'brick 0: "life" must be a 32-bit'
+expect2_level "{\"width\": 7, \"x\": $(printf '%*s' 100000 '' | tr ' ' '[')1$(printf '%*s' 100000 '' | tr ' ' ']'), \"bricks\": []}" "nested deeper than 32"
+expect2_level '{"width": 3000, "bricks": [{"type": 1}]}' "board width must be 1 to 64 columns"
+expect2_level '{"width": 7, "height": 2147483647, "bricks": [{"type": 1}]}' "board height must be"
+expect2_level '{"width": 7, "bricks": [{"type": 1, "interfaceEntity": {"$type": "A\nB"}}]}' 'brick 0: unknown extension "A?B"'
+expect2_level '{"width": 7, "bricks": [{"type": 1, "x": 2}, {"type": 1, "x": 2}]}' "brick 1 (x 2, y 0): cell (2, 0) already holds brick 0"
 expect2 --main 1 --endless
 expect2 --endless --challenge
 expect2 --main 1 --revive maybe

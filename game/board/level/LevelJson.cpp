@@ -1,6 +1,8 @@
 #include "game/board/level/LevelJson.h"
 
+#include <cmath>
 #include <limits>
+#include <unordered_map>
 #include <nlohmann/json.hpp>
 
 #include "game/board/level/BurrowActionInfo.h"
@@ -9,6 +11,7 @@
 #include "game/board/level/LevelError.h"
 #include "game/board/level/NormalZombieTileInfo.h"
 #include "game/board/level/TriangleTileInfo.h"
+#include "game/framework/SafeText.h"
 
 using nlohmann::json;
 using ordered_json = nlohmann::ordered_json;
@@ -20,35 +23,85 @@ struct Fault {
   std::string text;
 };
 
+// A value as the message shows it: scalars as written (long text cut), containers by their kind, so
+// that describing a hostile value costs nothing however deep or long it is.
 std::string Describe(const json& v) {
-  std::string s = v.dump();
-  return s.size() > 40 ? s.substr(0, 37) + "..." : s;
+  if (v.is_array()) return "an array";
+  if (v.is_object()) return "an object";
+  if (v.is_string()) return SafeText::Quoted(v.get_ref<const std::string&>());
+  return v.dump();
 }
+
+constexpr int kIntMin = std::numeric_limits<int>::min();
+constexpr int kIntMax = std::numeric_limits<int>::max();
 
 int ReadInt(const json& obj, const char* key, int def, const std::string& where) {
   auto it = obj.find(key);
   if (it == obj.end() || it->is_null()) return def;
-  if (it->is_number_integer()) {
-    long long v = it->get<long long>();
-    if (it->is_number_unsigned() && it->get<unsigned long long>() > static_cast<unsigned long long>(
-                                                                       std::numeric_limits<int>::max()))
-      v = std::numeric_limits<long long>::max();
-    if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) return static_cast<int>(v);
+  if (it->is_number_unsigned()) {
+    if (it->get<unsigned long long>() <= static_cast<unsigned long long>(kIntMax)) return it->get<int>();
+  } else if (it->is_number_integer()) {
+    const long long v = it->get<long long>();
+    if (v >= kIntMin && v <= kIntMax) return static_cast<int>(v);
   } else if (it->is_number_float()) {
-    double d = it->get<double>();
-    if (d == static_cast<double>(static_cast<long long>(d)) && d >= std::numeric_limits<int>::min() &&
-        d <= std::numeric_limits<int>::max())
-      return static_cast<int>(d);
+    // Range first: converting a double outside int's range is undefined.
+    const double d = it->get<double>();
+    if (d >= kIntMin && d <= kIntMax && d == std::floor(d)) return static_cast<int>(d);
   }
   throw Fault{where + "\"" + key + "\" must be a 32-bit whole number, not " + Describe(*it)};
+}
+
+void CheckRange(int value, int lo, int hi, const std::string& what, const std::string& where) {
+  if (value >= lo && value <= hi) return;
+  throw Fault{where + what + " must be " + (lo == kIntMin ? "at most " + std::to_string(hi)
+                                                          : std::to_string(lo) + " to " + std::to_string(hi)) +
+              ", not " + std::to_string(value)};
+}
+
+// Nesting depth, string lengths and the number of values, measured on the bytes before the parser
+// builds anything: a value nested a hundred thousand deep would exhaust the stack of every recursive
+// walk over it, and millions of empty objects would take hundreds of megabytes to hold.
+void ScanText(const std::string& text) {
+  int depth = 0;
+  std::size_t values = 0;
+  bool inString = false;
+  std::size_t stringStart = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+      if (inString && i - stringStart > LevelJson::kMaxStringBytes)
+        throw Fault{"a string longer than " + std::to_string(LevelJson::kMaxStringBytes) + " bytes at byte " +
+                    std::to_string(stringStart)};
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+      stringStart = i;
+    } else if (c == '[' || c == '{') {
+      if (++depth > LevelJson::kMaxNesting)
+        throw Fault{"nested deeper than " + std::to_string(LevelJson::kMaxNesting) + " levels"};
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+    // Every value but the first of its container follows a comma; every container opens once.
+    if ((c == ',' || c == '[' || c == '{') && ++values > LevelJson::kMaxValues)
+      throw Fault{"more than " + std::to_string(LevelJson::kMaxValues) + " values"};
+  }
 }
 
 template <class E>
 E ReadEnumValue(const json& v, const std::string& what) {
   if (v.is_string()) {
-    if (auto e = EnumFromName<E>(v.get<std::string>())) return *e;
+    if (auto e = EnumFromName<E>(v.get_ref<const std::string&>())) return *e;
+  } else if (v.is_number_unsigned()) {
+    if (v.get<unsigned long long>() <= static_cast<unsigned long long>(kIntMax))
+      if (auto e = EnumFromCode<E>(v.get<long long>())) return *e;
   } else if (v.is_number_integer()) {
     if (auto e = EnumFromCode<E>(v.get<long long>())) return *e;
+  } else {
+    throw Fault{what + " must be a member name or code, not " + Describe(v)};
   }
   throw Fault{what + " has no member " + Describe(v)};
 }
@@ -88,7 +141,7 @@ std::unique_ptr<ZombieActionBaseInfo> ReadAction(const json& obj, const std::str
     return a;
   }
   if (kind == "ChangeColorAction") return std::make_unique<ChangeColorAction>();
-  throw Fault{where + "unknown zombie action \"" + kind + "\""};
+  throw Fault{where + "unknown zombie action " + SafeText::Quoted(kind)};
 }
 
 std::unique_ptr<InterfaceEntity> ReadEntity(const json& obj, const std::string& where) {
@@ -106,11 +159,13 @@ std::unique_ptr<InterfaceEntity> ReadEntity(const json& obj, const std::string& 
       e->zombieActionBaseInfo = ReadAction(*it, where);
     return e;
   }
-  throw Fault{where + "unknown extension \"" + kind + "\""};
+  throw Fault{where + "unknown extension " + SafeText::Quoted(kind)};
 }
 
-BrickData ReadBrick(const json& obj, const std::string& where, int depth) {
+BrickData ReadBrick(const json& obj, const std::string& where, int depth, int& entries) {
   if (!obj.is_object()) throw Fault{where + "entry must be a JSON object, not " + Describe(obj)};
+  if (++entries > LevelJson::kMaxEntries)
+    throw Fault{"more than " + std::to_string(LevelJson::kMaxEntries) + " brick entries, sub-bricks included"};
   BrickData b;
   b.type = ReadInt(obj, "type", -1, where);
   b.x = ReadInt(obj, "x", 0, where);
@@ -125,7 +180,7 @@ BrickData ReadBrick(const json& obj, const std::string& where, int depth) {
   if (auto it = obj.find("subBrick"); it != obj.end() && !it->is_null()) {
     if (depth >= LevelJson::kMaxSubBrickDepth)
       throw Fault{where + "sub-bricks nested deeper than " + std::to_string(LevelJson::kMaxSubBrickDepth)};
-    b.subBrick = std::make_unique<BrickData>(ReadBrick(*it, where + "sub-brick: ", depth + 1));
+    b.subBrick = std::make_unique<BrickData>(ReadBrick(*it, where + "sub-brick: ", depth + 1, entries));
   }
   return b;
 }
@@ -162,12 +217,47 @@ void CheckKind(const BrickData& b, const std::string& where) {
     if (!expected && a)
       throw Fault{where + "zombie action record " + a->TypeName() + " without a matching zombieActionType"};
   }
+  CheckRange(b.life, -LevelJson::kMaxLife, LevelJson::kMaxLife, "\"life\"", where);
+  CheckRange(b.sizeX, kIntMin, LevelJson::kMaxBrickSize, "\"sizeX\"", where);
+  CheckRange(b.sizeY, kIntMin, LevelJson::kMaxBrickSize, "\"sizeY\"", where);
   if (b.subBrick) CheckKind(*b.subBrick, where + "sub-brick: ");
 }
 
+int CountEntries(const BrickData& b) {
+  int n = 0;
+  for (const BrickData* e = &b; e; e = e->subBrick.get()) ++n;
+  return n;
+}
+
 void CheckLevel(const LevelData& level) {
-  if (level.width < 1) throw Fault{"board width must be at least 1, not " + std::to_string(level.width)};
+  if (level.width < 1 || level.width > LevelJson::kMaxColumns)
+    throw Fault{"board width must be 1 to " + std::to_string(LevelJson::kMaxColumns) + " columns, not " +
+                std::to_string(level.width)};
+  if (level.height < 0 || level.height > LevelJson::kMaxRows)
+    throw Fault{"board height must be 0 to " + std::to_string(LevelJson::kMaxRows) + " rows, not " +
+                std::to_string(level.height)};
+  CheckRange(level.ballNum, kIntMin, LevelJson::kMaxBalls, "\"ballNum\"", "");
+  if (level.levelGoals.size() > static_cast<std::size_t>(LevelJson::kMaxGoals))
+    throw Fault{"more than " + std::to_string(LevelJson::kMaxGoals) + " goals"};
+  for (std::size_t i = 0; i < level.levelGoals.size(); ++i) {
+    // Progress is added to; both stay small so no sum can leave int's range.
+    const std::string where = "goal " + std::to_string(i) + ": ";
+    CheckRange(level.levelGoals[i].targetNum, 0, LevelJson::kMaxEntries, "\"targetNum\"", where);
+    CheckRange(level.levelGoals[i].targetProgress, 0, LevelJson::kMaxEntries, "\"targetProgress\"", where);
+  }
+  if (level.initBallColors.size() > static_cast<std::size_t>(LevelJson::kMaxBallColors))
+    throw Fault{"more than " + std::to_string(LevelJson::kMaxBallColors) + " initBallColors"};
   if (level.bricks.empty()) throw Fault{"the level has no bricks"};
+  if (level.bricks.size() > static_cast<std::size_t>(LevelJson::kMaxEntries))
+    throw Fault{"more than " + std::to_string(LevelJson::kMaxEntries) + " brick entries"};
+  int entries = 0;
+  for (const BrickData& b : level.bricks) entries += CountEntries(b);
+  if (entries > LevelJson::kMaxEntries)
+    throw Fault{"more than " + std::to_string(LevelJson::kMaxEntries) + " brick entries, sub-bricks included"};
+
+  // Every cell a brick covers, with the entry that covers it: the board keeps one brick per cell, so
+  // a second one would be dropped from the board yet still counted in the goals.
+  std::unordered_map<long long, std::size_t> owner;
   for (std::size_t i = 0; i < level.bricks.size(); ++i) {
     const BrickData& b = level.bricks[i];
     const std::string where = Where(i, b);
@@ -177,8 +267,15 @@ void CheckLevel(const LevelData& level) {
     if (static_cast<long long>(b.x) + b.Width() > level.width)
       throw Fault{where + std::to_string(b.Width()) + "x" + std::to_string(b.Height()) +
                   " brick crosses the right edge of the board of width " + std::to_string(level.width)};
-    if (static_cast<long long>(b.y) + b.Height() > std::numeric_limits<int>::max())
-      throw Fault{where + "brick reaches past the last row"};
+    if (static_cast<long long>(b.y) + b.Height() > LevelJson::kMaxRows)
+      throw Fault{where + "row must be below " + std::to_string(LevelJson::kMaxRows)};
+    for (int y = b.y; y < b.y + b.Height(); ++y)
+      for (int x = b.x; x < b.x + b.Width(); ++x) {
+        auto [it, fresh] = owner.try_emplace(static_cast<long long>(y) * LevelJson::kMaxColumns + x, i);
+        if (!fresh)
+          throw Fault{where + "cell (" + std::to_string(x) + ", " + std::to_string(y) + ") already holds brick " +
+                      std::to_string(it->second)};
+      }
   }
 }
 
@@ -197,12 +294,17 @@ LevelData ReadLevel(const json& root) {
   level.levelType = ReadEnum(root, "levelType", LevelType::None, w);
   if (auto it = root.find("bricks"); it != root.end() && !it->is_null()) {
     if (!it->is_array()) throw Fault{"\"bricks\" must be an array"};
+    if (it->size() > static_cast<std::size_t>(LevelJson::kMaxEntries))
+      throw Fault{"more than " + std::to_string(LevelJson::kMaxEntries) + " brick entries"};
     level.bricks.reserve(it->size());
+    int entries = 0;
     for (std::size_t i = 0; i < it->size(); ++i)
-      level.bricks.push_back(ReadBrick((*it)[i], "brick " + std::to_string(i) + ": ", 0));
+      level.bricks.push_back(ReadBrick((*it)[i], "brick " + std::to_string(i) + ": ", 0, entries));
   }
   if (auto it = root.find("levelGoals"); it != root.end() && !it->is_null()) {
     if (!it->is_array()) throw Fault{"\"levelGoals\" must be an array"};
+    if (it->size() > static_cast<std::size_t>(LevelJson::kMaxGoals))
+      throw Fault{"more than " + std::to_string(LevelJson::kMaxGoals) + " goals"};
     for (std::size_t i = 0; i < it->size(); ++i) {
       const json& g = (*it)[i];
       const std::string where = "goal " + std::to_string(i) + ": ";
@@ -216,6 +318,8 @@ LevelData ReadLevel(const json& root) {
   }
   if (auto it = root.find("initBallColors"); it != root.end() && !it->is_null()) {
     if (!it->is_array()) throw Fault{"\"initBallColors\" must be an array"};
+    if (it->size() > static_cast<std::size_t>(LevelJson::kMaxBallColors))
+      throw Fault{"more than " + std::to_string(LevelJson::kMaxBallColors) + " initBallColors"};
     for (std::size_t i = 0; i < it->size(); ++i)
       level.initBallColors.push_back(ReadEnumValue<BrickColor>((*it)[i], "initBallColors[" + std::to_string(i) + "]"));
   }
@@ -257,9 +361,20 @@ ordered_json WriteBrick(const BrickData& b) {
 LevelData LevelJson::Parse(const std::string& text, const std::string& source) {
   json root;
   try {
+    if (text.size() > kMaxTextBytes) throw Fault{"larger than " + std::to_string(kMaxTextBytes) + " bytes"};
+    ScanText(text);
     root = json::parse(text);
+  } catch (const Fault& f) {
+    throw LevelError(source, f.text);
   } catch (const json::parse_error& e) {
     throw LevelError(source, std::string("not valid JSON: ") + e.what());
+  } catch (const json::out_of_range&) {
+    // A number beyond a double's range (1e400).
+    throw LevelError(source, "a number is too large to read");
+  } catch (const json::exception& e) {
+    throw LevelError(source, std::string("not valid JSON: ") + e.what());
+  } catch (const std::exception&) {
+    throw LevelError(source, "cannot be read");
   }
   try {
     LevelData level = ReadLevel(root);
@@ -269,6 +384,9 @@ LevelData LevelJson::Parse(const std::string& text, const std::string& source) {
     throw LevelError(source, f.text);
   } catch (const json::exception& e) {
     throw LevelError(source, std::string("unreadable level: ") + e.what());
+  } catch (const std::exception&) {
+    // Nothing else may escape the reader: a harness or the game gets a refusal, never a crash.
+    throw LevelError(source, "cannot be read");
   }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 #include "game/board/level/LevelData.h"
@@ -16,4 +17,19 @@ class LevelJson {
 
   // Sub-entries nest: a box holding a tombstone holding a zombie. Deeper chains are refused.
   static constexpr int kMaxSubBrickDepth = 8;
+
+  // Limits far beyond any designed level (7 to 11 columns, under 200 entries), checked before
+  // anything is built from the text, so that a hostile file costs little to refuse.
+  static constexpr std::size_t kMaxTextBytes = 8u << 20;
+  static constexpr int kMaxNesting = 32;  // arrays and objects inside one another
+  static constexpr std::size_t kMaxStringBytes = 256;
+  static constexpr std::size_t kMaxValues = 500000;  // array elements, object members and containers
+  static constexpr int kMaxColumns = 64;
+  static constexpr int kMaxRows = 10000;     // height, and every brick's top row
+  static constexpr int kMaxEntries = 10000;  // sub-entries included
+  static constexpr int kMaxLife = 1000000000;  // either sign; the benchmarks' bricks that never die
+  static constexpr int kMaxBrickSize = 16;   // sizeX, sizeY
+  static constexpr int kMaxBalls = 10000;
+  static constexpr int kMaxGoals = 64;
+  static constexpr int kMaxBallColors = 1000;
 };

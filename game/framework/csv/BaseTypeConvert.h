@@ -1,5 +1,6 @@
 #pragma once
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -32,8 +33,8 @@ struct CsvConvert<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
     const char* last = cell.c_str() + cell.size();
     T v{};
     auto [ptr, ec] = std::from_chars(first, last, v);
-    if (ec == std::errc::result_out_of_range) throw CsvError("\"" + cell + "\" is out of range");
-    if (ec != std::errc() || ptr != last) throw CsvError("\"" + cell + "\" is not a whole number");
+    if (ec == std::errc::result_out_of_range) throw CsvError(SafeText::Quoted(cell) + " is out of range");
+    if (ec != std::errc() || ptr != last) throw CsvError(SafeText::Quoted(cell) + " is not a whole number");
     return v;
   }
 };
@@ -46,7 +47,10 @@ struct CsvConvert<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     const char* last = cell.c_str() + cell.size();
     T v{};
     auto [ptr, ec] = std::from_chars(first, last, v);
-    if (ec != std::errc() || ptr != last) throw CsvError("\"" + cell + "\" is not a number");
+    if (ec == std::errc::result_out_of_range && ptr == last) throw CsvError(SafeText::Quoted(cell) + " is out of range");
+    if (ec != std::errc() || ptr != last) throw CsvError(SafeText::Quoted(cell) + " is not a number");
+    // "inf" and "nan" read as numbers but no table value means them; they would poison every sum.
+    if (!std::isfinite(v)) throw CsvError(SafeText::Quoted(cell) + " is not a finite number");
     return v;
   }
 };
@@ -57,7 +61,7 @@ struct CsvConvert<bool> {
     if (cell.empty()) return false;
     if (csvconvert_detail::EqualsNoCase(cell, "true")) return true;
     if (csvconvert_detail::EqualsNoCase(cell, "false")) return false;
-    throw CsvError("\"" + cell + "\" is neither True nor False");
+    throw CsvError(SafeText::Quoted(cell) + " is neither True nor False");
   }
 };
 
@@ -65,7 +69,7 @@ template <>
 struct CsvConvert<char> {
   static char Parse(const std::string& cell) {
     if (cell.empty()) return '\0';
-    if (cell.size() != 1) throw CsvError("\"" + cell + "\" is not a single character");
+    if (cell.size() != 1) throw CsvError(SafeText::Quoted(cell) + " is not a single character");
     return cell[0];
   }
 };
@@ -75,6 +79,6 @@ struct CsvConvert<E, std::enable_if_t<std::is_enum_v<E>>> {
   static E Parse(const std::string& cell) {
     if (cell.empty()) return EnumFirst<E>();
     if (auto v = EnumFromName<E>(cell, true)) return *v;
-    throw CsvError("\"" + cell + "\" names no member");
+    throw CsvError(SafeText::Quoted(cell) + " names no member");
   }
 };

@@ -11,11 +11,33 @@ std::vector<std::string>& CsvHelper::LastFileTitleNote() {
 
 std::string CsvHelper::ReadText(const std::string& fullName) {
   std::string error;
-  auto read = eng::FileAccess::ReadFile(fullName, error);
-  if (!read) throw CsvError("table not read: " + error);
+  auto read = eng::FileAccess::ReadFile(fullName, error, kMaxTextBytes);
+  if (!read) throw CsvError(error);
   std::string text = std::move(*read);
   if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
   return text;
+}
+
+void CsvHelper::CheckLimits(const std::string& content, const std::string& source) {
+  if (content.size() > kMaxTextBytes)
+    throw CsvError(source + ": larger than " + std::to_string(kMaxTextBytes) + " bytes");
+  std::size_t lines = 1, lineStart = 0, commas = 0;
+  for (std::size_t i = 0; i <= content.size(); ++i) {
+    if (i < content.size() && content[i] != '\n') {
+      commas += content[i] == ',';
+      continue;
+    }
+    if (i - lineStart > kMaxLineBytes)
+      throw CsvError(source + ": line " + std::to_string(lines) + " is longer than " + std::to_string(kMaxLineBytes) +
+                     " bytes");
+    if (commas >= kMaxColumns)
+      throw CsvError(source + ": line " + std::to_string(lines) + " has more than " + std::to_string(kMaxColumns) +
+                     " cells");
+    if (i + 1 < content.size() && ++lines > kMaxLines)
+      throw CsvError(source + ": more than " + std::to_string(kMaxLines) + " lines");
+    lineStart = i + 1;
+    commas = 0;
+  }
 }
 
 std::vector<std::string> CsvText::SplitLines(const std::string& content) { return Split(content, '\n'); }
@@ -81,7 +103,7 @@ std::vector<std::string> CsvText::SplitRow(const std::string& line) {
         closed = CountQuotes(pieces[i]) % 2 == 1;
       }
       // Cutting the "closing" quote off an unclosed cell would eat its last character.
-      if (!closed) throw CsvError("quoted cell " + joined.substr(0, 20) + " is never closed");
+      if (!closed) throw CsvError("quoted cell " + SafeText::Printable(joined, 20) + " is never closed");
       cells.push_back(Unquote(joined));
     }
   }
@@ -109,7 +131,13 @@ std::vector<std::string> CsvText::SplitArray(const std::string& cell) {
     std::string piece = p;
     const bool escapedBar = slashes % 2 == 1;
     if (escapedBar) piece.pop_back();  // the '\' that escaped the '|'
-    pending = continuing ? pending + "|" + piece : piece;
+    // Appended in place: a cell of many escaped bars must not copy its text once per bar.
+    if (continuing) {
+      pending += '|';
+      pending += piece;
+    } else {
+      pending = piece;
+    }
     continuing = escapedBar;
     if (!continuing) out.push_back(Unescape(pending));
   }

@@ -81,16 +81,26 @@ F CsvColumns<T>::ParseCell(const std::string& cell) {
 // Reads the game's configuration tables into row objects.
 class CsvHelper {
  public:
+  // Far beyond any configuration table (a few dozen rows of a few columns), checked before the text
+  // is split, so that a hostile table costs little to refuse.
+  static constexpr std::size_t kMaxTextBytes = 1u << 20;
+  static constexpr std::size_t kMaxLines = 10000;
+  static constexpr std::size_t kMaxColumns = 256;
+  static constexpr std::size_t kMaxLineBytes = 16384;
+
   // Comment lines ahead of the header of the last table read.
   static std::vector<std::string>& LastFileTitleNote();
 
   template <class T>
   static std::vector<T> ReadContent(const std::string& content, char note = '#', const std::string& source = "table");
-  // UTF-8 text; a leading byte-order mark is skipped. A missing file is an error.
+  // UTF-8 text; a leading byte-order mark is skipped. A missing file, one that is not a regular file
+  // or one larger than kMaxTextBytes is an error.
   template <class T>
   static std::vector<T> ReadFile(const std::string& fullName, char note = '#');
 
   static std::string ReadText(const std::string& fullName);
+  // Size, line count and line length of a table's text; throws CsvError naming `source`.
+  static void CheckLimits(const std::string& content, const std::string& source);
 
   // Builds T's column map ahead of the first read (reads build it on demand too).
   template <class... T>
@@ -113,6 +123,7 @@ template <class T>
 std::vector<T> CsvHelper::ReadContent(const std::string& content, char note, const std::string& source) {
   static_assert(std::is_default_constructible_v<T>, "a row class needs a parameterless constructor");
   const CsvColumns<T>& schema = Columns<T>();
+  CheckLimits(content, source);
   std::vector<std::string> lines = CsvText::SplitLines(content);
   // A table ending in a line feed has an empty last line: that is the file's end, not a row.
   if (lines.size() > 1 && lines.back().empty()) lines.pop_back();
@@ -127,7 +138,7 @@ std::vector<T> CsvHelper::ReadContent(const std::string& content, char note, con
   std::vector<const typename CsvColumns<T>::Column*> columns;
   for (const std::string& name : header) {
     const auto* c = schema.Find(name);
-    if (!c) throw CsvError(source + ": line " + std::to_string(i + 1) + ": column \"" + name + "\" matches no field");
+    if (!c) throw CsvError(source + ": line " + std::to_string(i + 1) + ": column " + SafeText::Quoted(name) + " matches no field");
     columns.push_back(c);
   }
 
@@ -149,7 +160,7 @@ std::vector<T> CsvHelper::ReadContent(const std::string& content, char note, con
       try {
         columns[c]->set(row, cells[c]);
       } catch (const CsvError& e) {
-        throw CsvError(where + ", column \"" + header[c] + "\": " + e.what());
+        throw CsvError(where + ", column " + SafeText::Quoted(header[c]) + ": " + e.what());
       }
     }
     rows.push_back(std::move(row));
