@@ -11,7 +11,8 @@ class DataFolder {
   static constexpr const char* kEnvVar = "BRICKBALL_DATA_DIR";
   static constexpr const char* kOption = "--data-dir";
 
-  // Uses `dir` from now on (created when missing). An empty dir returns to the automatic choice.
+  // Uses `dir` from now on (created when missing). An empty dir returns to the automatic choice. A folder
+  // taken into use loses the temporary files that interrupted saves left in it.
   static void Set(const std::string& dir);
   // The folder, without a trailing separator; resolved and created on first use.
   static const std::string& Get();

@@ -1,6 +1,7 @@
 #include "game/ui/HomePanel.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/storage/SaveFailures.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -14,6 +15,7 @@
 #include "game/ui/GoalIcon.h"
 #include "game/ui/CurrencyCanvas.h"
 #include "game/ui/UiBuild.h"
+#include "game/ui/dialog/TipsDialog.h"
 
 using eng::RectTransform;
 
@@ -52,6 +54,10 @@ HomePanel* HomePanel::Create(eng::Transform* parent) {
                         ->gameObject()
                         ->AddComponent<eng::Text>("", 26, Palette::TextDim);
 
+  home->saveWarningText = UiBuild::Node("SaveWarning", v, RectTransform({0.5f, 0.545f}, {480, 30}))
+                               ->gameObject()
+                               ->AddComponent<eng::Text>("", 22, Palette::Danger);
+
   home->playButton = UiBuild::Button(v, "Play", {0.5f, 0.46f}, {300, 92}, {0, 0}, Palette::ButtonPrimary, 40);
   home->playBtnText = LabelOf(home->playButton);
   home->playButton->onClick = [home] { home->OnPlayClick(); };
@@ -80,11 +86,21 @@ void HomePanel::RefreshLevelBtn() {
                       std::to_string(LevelManager::MAX_LEVEL_COUNT);
 }
 
+void HomePanel::RefreshSaveWarning() {
+  if (saveWarningText) saveWarningText->text = eng::SaveFailures::Any() ? kSaveWarning : "";
+  const int reported = eng::SaveFailures::ReportCount();
+  if (reported < failuresShown_) failuresShown_ = reported;  // a new data folder started over
+  if (reported == failuresShown_) return;
+  failuresShown_ = reported;
+  if (eng::SaveFailures::Any()) TipsDialog::ShowDialog(kSaveWarning);
+}
+
 void HomePanel::OnPlayClick() { GoGame(GameMode::Main); }
 void HomePanel::OnEndlessClick() { GoGame(GameMode::Endless); }
 void HomePanel::OnChallengeClick() { GoGame(GameMode::Challenge); }
 
 void HomePanel::LateUpdate() {
+  RefreshSaveWarning();
   const bool home = mainController && mainController->isHome;
   if (home && !shown()) RefreshLevelBtn();
   if (view && home != shown()) view->SetActive(home);

@@ -18,6 +18,8 @@ class HomePanel : public eng::Component {
   eng::Button* challengeButton = nullptr;
   eng::Text* playBtnText = nullptr;
   eng::Text* levelText = nullptr;
+  eng::Text* saveWarningText = nullptr;  // shown while a save has failed
+  static constexpr const char* kSaveWarning = "Progress cannot be saved";
 
   static HomePanel* Create(eng::Transform* parent);
 
@@ -26,7 +28,12 @@ class HomePanel : public eng::Component {
   void OnEndlessClick();
   void OnChallengeClick();
   bool shown() const;
+  // The line on the home screen while progress is not kept, and a tip for each new failed save.
+  void RefreshSaveWarning();
 
  protected:
   void LateUpdate() override;
+
+ private:
+  int failuresShown_ = 0;
 };

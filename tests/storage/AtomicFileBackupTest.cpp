@@ -14,7 +14,7 @@ class AtomicFileBackupTest : public TempDataFolder {};
 TEST_F(AtomicFileBackupTest, EachWriteKeepsTheOneBefore) {
   const std::string f = Path("save.json"), bak = AtomicFile::BackupPathOf(f);
   ASSERT_TRUE(AtomicFile::WriteKeepingBackup(f, "1"));
-  EXPECT_FALSE(std::filesystem::exists(bak));  // nothing to keep yet
+  EXPECT_EQ(AtomicFile::Read(bak), "1");  // nothing before it: the backup starts as a copy
   ASSERT_TRUE(AtomicFile::WriteKeepingBackup(f, "2"));
   ASSERT_TRUE(AtomicFile::WriteKeepingBackup(f, "3"));
   EXPECT_EQ(AtomicFile::Read(f), "3");
