@@ -70,6 +70,7 @@ HomePanel* HomePanel::Create(eng::Transform* parent) {
     img->borderWidth = 2;
     img->borderColor = Palette::PanelBorder;
   }
+  home->failuresShown_ = eng::SaveFailures::ReportCount();  // earlier ones show on the line alone
   home->view = view->gameObject();
   home->view->SetActive(false);
   return home;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/storage/SaveFailures.h"
 #include "game/board/level/LevelData.h"
 #include "game/flow/BonusLevelManager.h"
 #include "game/flow/LevelEndSettlement.h"
@@ -111,6 +112,22 @@ TEST_F(ProgressTest, LeftoverTemporariesAreRemovedAtStart) {
   for (const auto& name : left) EXPECT_FALSE(std::filesystem::exists(folder.Path(name))) << name;
   for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(folder.Path(name))) << name;
   EXPECT_TRUE(std::filesystem::is_directory(folder.Path("dir.tmp-abcdef")));
+}
+
+// A save that does not reach the disk is reported with its file, until a later save of it succeeds.
+TEST_F(ProgressTest, AWinThatCannotBeSavedIsReported) {
+  ProgressFolder::Restart();
+  std::filesystem::remove_all(folder.dir);  // the folder went away (a card pulled, a full disk)
+  LevelManager::OnGameWin();
+  EXPECT_EQ(LevelManager::currentMaxLevel, 2);
+  ASSERT_TRUE(eng::SaveFailures::Any());
+  EXPECT_NE(eng::SaveFailures::First().find(folder.Path("preferences.json")), std::string::npos)
+      << eng::SaveFailures::First();
+  std::filesystem::create_directories(folder.dir);
+  EXPECT_TRUE(CPlayerPrefs::Save());  // the unsaved values were kept for the next try
+  EXPECT_FALSE(eng::SaveFailures::Any());
+  ProgressFolder::Restart();
+  EXPECT_EQ(LevelManager::currentMaxLevel, 2);
 }
 
 TEST_F(ProgressTest, FinishedBonusLevelsAreSavedAtOnceAndOnlyOnce) {

@@ -150,7 +150,7 @@ rc=$?
 set -e
 [ $rc -eq 1 ] || fail "read-only folder: exit status $rc, not 1 ($(cat "$tmp/ro.err"))"
 [ "$(wc -l <"$tmp/ro.err")" -eq 1 ] || fail "read-only folder: not one line on stderr: $(cat "$tmp/ro.err")"
-grep -q "$ro/" "$tmp/ro.err" || fail "read-only folder: the file is not named: $(cat "$tmp/ro.err")"
+grep -q "^brickball sim: cannot save $ro/" "$tmp/ro.err" || fail "read-only folder: the file is not named: $(cat "$tmp/ro.err")"
 [ "$(field "$(tail -1 "$tmp/ro.out")" result)" = won ] || fail "read-only folder: the game was not played"
 
 echo "sim progress ok"

@@ -12,6 +12,9 @@
 #include "game/ui/HomePanel.h"
 #include "game/ui/InteractionPanel.h"
 #include "game/ui/PauseOverlay.h"
+#include "game/ui/dialog/DialogTemplates.h"
+#include "game/ui/dialog/TipsDialog.h"
+#include "engine/storage/SaveFailures.h"
 
 namespace {
 
@@ -222,6 +225,32 @@ TEST_F(HomeTest, HomeCoversTheBoardAndThePlayButtonNamesTheLevel) {
   ASSERT_TRUE(home.shown());
   EXPECT_EQ(home.playBtnText->text, "Bonus Level");
   LevelManager::SetSelectLevel(1);
+}
+
+// A save that failed is never silent: the home screen says so while it stands, and each new failure
+// shows a tip once.
+TEST_F(HomeTest, FailedSavesShowALineAndATip) {
+  DialogTemplates::RegisterAll();
+  HomePanel& home = *hud().homePanel;
+  ASSERT_TRUE(home.shown());
+  auto tips = [] {
+    int n = 0;
+    for (Dialog* d : Dialog::ShowingDialogs())
+      if (auto* tip = dynamic_cast<TipsDialog*>(d); tip && tip->tipsTxt && tip->tipsTxt->text == HomePanel::kSaveWarning) ++n;
+    return n;
+  };
+  EXPECT_EQ(home.saveWarningText->text, "");
+  eng::SaveFailures::Report("/data/preferences.json", "Permission denied");
+  engine().Frame(kFrame);
+  EXPECT_EQ(home.saveWarningText->text, HomePanel::kSaveWarning);
+  EXPECT_EQ(tips(), 1);
+  engine().Frame(kFrame);
+  EXPECT_EQ(tips(), 1);  // one tip per failure, not per frame
+  eng::SaveFailures::Resolved("/data/preferences.json");
+  engine().Frame(kFrame);
+  EXPECT_EQ(home.saveWarningText->text, "");
+  eng::SaveFailures::Clear();
+  Dialog::ResetAll();
 }
 
 TEST_F(HomeTest, EndBannerButtonsLeadHomeAndRetry) {
