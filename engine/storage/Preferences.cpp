@@ -142,7 +142,14 @@ std::string Preferences::Encode(const Values& values) {
     else if (const std::string& text = std::get<std::string>(value); IsUtf8(text)) entry["string"] = text;
     else entry["bytes"] = ToHex(text);
     const bool plainKey = IsUtf8(key) && (key.empty() || key[0] != kHexKeyMark);
-    root[plainKey ? key : std::string(1, kHexKeyMark) + ToHex(key)] = std::move(entry);
+    std::string name;
+    if (plainKey) {
+      name = key;
+    } else {
+      name.push_back(kHexKeyMark);
+      name.append(ToHex(key));
+    }
+    root[name] = std::move(entry);
   }
   return root.dump(1) + "\n";
 }

@@ -3,6 +3,7 @@
 #include <climits>
 #include <clocale>
 #include <fstream>
+#include <random>
 
 #include <sys/stat.h>
 
@@ -198,6 +199,41 @@ TEST_F(PreferencesTest, OnlyRegularFilesOfSaveSizeAreRead) {
     CPlayerPrefs::SetInt("Star", aside + 1);
     EXPECT_TRUE(CPlayerPrefs::Save());
   }
+}
+
+// Any bytes in a key or a string read back as they were (those that are not UTF-8 travel as hex), and
+// saving them never throws.
+TEST_F(PreferencesTest, ArbitraryBytesRoundTrip) {
+  std::mt19937 rng(5);
+  auto bytes = [&](int most) {
+    std::string s;
+    for (int n = rng() % most; n > 0; --n) s += static_cast<char>(rng() % 256);
+    return s;
+  };
+  Preferences::Values values;
+  for (int i = 0; i < 200; ++i) values[bytes(10) + std::to_string(i)] = bytes(30);
+  values[std::string("\0lead", 5)] = 1;
+  values["caf\xc3\xa9"] = std::string("\xed\xa0\x80 surrogate");
+  values["\xf4\x90\x80\x80"] = 2.5f;
+  values[""] = std::string("");
+  for (const auto& [key, value] : values) {
+    if (const int* i = std::get_if<int>(&value)) CPlayerPrefs::SetInt(key, *i);
+    else if (const float* f = std::get_if<float>(&value)) CPlayerPrefs::SetFloat(key, *f);
+    else CPlayerPrefs::SetString(key, std::get<std::string>(value));
+  }
+  ASSERT_TRUE(CPlayerPrefs::Save());
+  const std::string text = eng::AtomicFile::Read(file()).value_or("");
+  int skipped = -1;
+  EXPECT_EQ(Preferences::Decode(text, skipped), values);
+  EXPECT_EQ(skipped, 0);
+  Reload();
+  for (const auto& [key, value] : values) {
+    if (const std::string* str = std::get_if<std::string>(&value)) {
+      EXPECT_EQ(CPlayerPrefs::GetString(key, "-"), *str);
+    }
+  }
+  EXPECT_EQ(CPlayerPrefs::GetInt(std::string("\0lead", 5)), 1);
+  EXPECT_EQ(CPlayerPrefs::GetFloat("\xf4\x90\x80\x80"), 2.5f);
 }
 
 }  // namespace
