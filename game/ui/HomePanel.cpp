@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/flow/BonusLevelManager.h"
 #include "game/flow/EventDispatcherExtension.h"
+#include "game/flow/FlowDialogs.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/MainController.h"
 #include "game/flow/Reg.h"
@@ -15,7 +16,6 @@
 #include "game/ui/GoalIcon.h"
 #include "game/ui/CurrencyCanvas.h"
 #include "game/ui/UiBuild.h"
-#include "game/ui/dialog/TipsDialog.h"
 
 using eng::RectTransform;
 
@@ -93,7 +93,7 @@ void HomePanel::RefreshSaveWarning() {
   if (reported < failuresShown_) failuresShown_ = reported;  // a new data folder started over
   if (reported == failuresShown_) return;
   failuresShown_ = reported;
-  if (eng::SaveFailures::Any()) TipsDialog::ShowDialog(kSaveWarning);
+  if (eng::SaveFailures::Any() && FlowDialogs::saveFailed) FlowDialogs::saveFailed(kSaveWarning);
 }
 
 void HomePanel::OnPlayClick() { GoGame(GameMode::Main); }

@@ -28,7 +28,8 @@ class HomePanel : public eng::Component {
   void OnEndlessClick();
   void OnChallengeClick();
   bool shown() const;
-  // The line on the home screen while progress is not kept, and a tip for each new failed save.
+  // The line on the home screen while progress is not kept, and a notice (FlowDialogs::saveFailed, a tip
+  // in the window) for each new failed save.
   void RefreshSaveWarning();
 
  protected:

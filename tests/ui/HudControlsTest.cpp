@@ -12,7 +12,7 @@
 #include "game/ui/HomePanel.h"
 #include "game/ui/InteractionPanel.h"
 #include "game/ui/PauseOverlay.h"
-#include "game/ui/dialog/DialogTemplates.h"
+#include "game/ui/dialogs/WindowFlowDialogs.h"
 #include "game/ui/dialog/TipsDialog.h"
 #include "engine/storage/SaveFailures.h"
 
@@ -230,7 +230,7 @@ TEST_F(HomeTest, HomeCoversTheBoardAndThePlayButtonNamesTheLevel) {
 // A save that failed is never silent: the home screen says so while it stands, and each new failure
 // shows a tip once.
 TEST_F(HomeTest, FailedSavesShowALineAndATip) {
-  DialogTemplates::RegisterAll();
+  WindowFlowDialogs::Install();
   HomePanel& home = *hud().homePanel;
   ASSERT_TRUE(home.shown());
   auto tips = [] {
@@ -250,6 +250,7 @@ TEST_F(HomeTest, FailedSavesShowALineAndATip) {
   engine().Frame(kFrame);
   EXPECT_EQ(home.saveWarningText->text, "");
   eng::SaveFailures::Clear();
+  WindowFlowDialogs::Uninstall();
   Dialog::ResetAll();
 }
 
