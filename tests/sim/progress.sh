@@ -137,6 +137,19 @@ touch "$d/preferences.json.tmp-AbC123" "$d/LevelRecord.json.tmp-x1y2z3"
 "$bin" sim --main --data-dir "$d" --turns 0 >/dev/null
 [ -z "$(ls "$d" | grep '\.tmp-')" ] || fail "temporary files left: $(ls "$d")"
 
+# Runs killed at any moment, in the middle of saves too, never damage a file, never lose more than the
+# last save and leave no temporary files behind once the next run has started.
+rm -rf "$d"; cp -r "$tmp/saved" "$d"
+RANDOM=7
+for i in $(seq 1 30); do
+  (timeout -s KILL "0.0$((RANDOM % 9 + 1))" "$bin" sim --main 1 --seed "$i" --data-dir "$d" $win >/dev/null 2>&1) \
+    2>/dev/null || true
+done
+"$bin" sim --main --data-dir "$d" --turns 0 >"$tmp/k.out" 2>"$tmp/k.err" || fail "after the kills: $(cat "$tmp/k.err")"
+[ "$(field "$(head -1 "$tmp/k.out")" level)" -ge 2 ] || fail "after the kills: unlocked level lost"
+[ "$(field "$(tail -1 "$tmp/k.out")" coins)" -ge 105 ] || fail "after the kills: coins lost"
+[ -z "$(ls "$d" | grep -e '\.tmp-' -e '\.corrupt-')" ] || fail "after the kills: $(ls "$d")"
+
 # A folder where nothing can be saved: the game is played, but the run fails with exit status 1 and
 # one line naming a file that could not be saved.
 ro="$tmp/readonly"
