@@ -142,7 +142,7 @@ touch "$d/preferences.json.tmp-AbC123" "$d/LevelRecord.json.tmp-x1y2z3"
 rm -rf "$d"; cp -r "$tmp/saved" "$d"
 RANDOM=7
 for i in $(seq 1 30); do
-  (timeout -s KILL "0.0$((RANDOM % 9 + 1))" "$bin" sim --main 1 --seed "$i" --data-dir "$d" $win >/dev/null 2>&1; true) \
+  (timeout -s KILL "0.0$((RANDOM % 9 + 1))" "$bin" sim --main 1 --seed "$i" --data-dir "$d" $win >/dev/null 2>&1 || true) \
     2>/dev/null
 done
 "$bin" sim --main --data-dir "$d" --turns 0 >"$tmp/k.out" 2>"$tmp/k.err" || fail "after the kills: $(cat "$tmp/k.err")"
