@@ -81,9 +81,11 @@ class Temp {
       error_ = std::strerror(errno);
       return;
     }
-    // A clean-up that took the file between mkstemp and the lock has unlinked it: start again.
+    // A clean-up that took the file between mkstemp and the lock has unlinked it: start again. Where
+    // the file system has no locks the save goes on unlocked (and the clean-up leaves its files alone).
     struct stat st{};
-    if (::flock(fd, LOCK_EX) != 0 || ::fstat(fd, &st) != 0 || st.st_nlink == 0) {
+    const bool locked = ::flock(fd, LOCK_EX) == 0;
+    if (locked && (::fstat(fd, &st) != 0 || st.st_nlink == 0)) {
       error_ = "temporary file removed while saving";
       ::close(fd);
       return;
