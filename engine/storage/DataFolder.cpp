@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/storage/AtomicFile.h"
+
 namespace eng {
 
 namespace {
@@ -16,23 +18,25 @@ std::string WithoutTrailingSeparator(std::string dir) {
   return dir;
 }
 
-void Create(const std::string& dir) {
+// Creates the folder when missing and clears what interrupted saves left in it.
+void Prepare(const std::string& dir) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   if (ec) std::fprintf(stderr, "warning: cannot create data folder %s: %s\n", dir.c_str(), ec.message().c_str());
+  AtomicFile::RemoveStaleTemporaries(dir);
 }
 
 }  // namespace
 
 void DataFolder::Set(const std::string& dir) {
   folder_ = dir.empty() ? std::string() : WithoutTrailingSeparator(dir);
-  if (!folder_.empty()) Create(folder_);
+  if (!folder_.empty()) Prepare(folder_);
 }
 
 const std::string& DataFolder::Get() {
   if (folder_.empty()) {
     folder_ = WithoutTrailingSeparator(Resolve());
-    Create(folder_);
+    Prepare(folder_);
   }
   return folder_;
 }

@@ -10,7 +10,8 @@ class DataFolder {
  public:
   static constexpr const char* kEnvVar = "BRICKBALL_DATA_DIR";
 
-  // Uses `dir` from now on (created when missing). An empty dir returns to the automatic choice.
+  // Uses `dir` from now on (created when missing). An empty dir returns to the automatic choice. A folder
+  // taken into use loses the temporary files that interrupted saves left in it.
   static void Set(const std::string& dir);
   // The folder, without a trailing separator; resolved and created on first use.
   static const std::string& Get();

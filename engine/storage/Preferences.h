@@ -2,17 +2,22 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace eng {
 
 // The engine's typed key-value preferences (int, float, string per key), kept in memory and written
 // atomically to one file in the data folder on Save(). A key holds one type; reading it as another type
-// gives the caller's default. Every save keeps the one before it as a backup; an unreadable file is moved
-// aside and the store loads that backup, or starts empty when there is none.
+// gives the caller's default. Every save keeps the one before it as a backup. A damaged file is moved
+// aside and the store loads the backup with the readable entries of the damaged file over it (they are
+// newer), or starts empty when there is nothing to recover; a damaged file never becomes the backup.
 class Preferences {
  public:
   static constexpr const char* kFileName = "preferences.json";
+
+  using Value = std::variant<int, float, std::string>;
+  using Values = std::map<std::string, Value>;
 
   explicit Preferences(std::string filePath);
 
@@ -34,18 +39,25 @@ class Preferences {
   void SetString(const std::string& key, const std::string& value);
 
   // Writes the file when something changed since the last save; false when the write failed (the values
-  // stay in memory and the next Save tries again).
+  // stay in memory and the next Save tries again; the failure goes to SaveFailures).
   bool Save();
   const std::string& filePath() const { return path_; }
 
+  // File text: {"key": {"int": 3}, "key2": {"float": "0.5"}, "key3": {"string": "text"}}. Strings and
+  // keys that are not UTF-8 are written as hex ({"bytes": "ff00"}, key "\u0000" + hex), so any bytes
+  // read back as they were.
+  static std::string Encode(const Values& values);
+  // The values of file text; nullopt when it is not a preferences file at all. `skipped` counts the
+  // entries that had to be dropped. Never throws.
+  static std::optional<Values> Decode(std::string_view text, int& skipped);
+  // A file that Decode reads whole.
+  static bool IsSound(std::string_view text);
+
  private:
-  using Value = std::variant<int, float, std::string>;
   void Load();
-  std::optional<int> Parse(const std::string& text);
-  std::string ToText() const;
 
   std::string path_;
-  std::map<std::string, Value> values_;
+  Values values_;
   bool dirty_ = false;
   bool keepOffDisk_ = false;  // an unreadable file could not be moved aside
 };

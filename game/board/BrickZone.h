@@ -24,6 +24,7 @@ class BrickZone : public eng::Component {
  public:
   using LevelBricks = std::map<int, std::map<int, BrickData>>;
   static constexpr float CELL_GAP = 0;
+  // The revives a game may already have used and still be offered one: four offers per game.
   static constexpr int maxReviveNum = 3;
   static constexpr int kReviveRows = 3;
   static constexpr float kNewRowSlideTime = 0.4f;

@@ -37,6 +37,8 @@ struct FlowDialogs {
   static inline std::function<void(int stage)> nextChallenge;
   // A level that could not be loaded (the reason names the file and the fault); it is not played.
   static inline std::function<void(const std::string& reason)> levelRefused;
+  // A save just failed: a short notice for the player (the home screen also says so while it stands).
+  static inline std::function<void(const std::string& notice)> saveFailed;
 
   static void Reset() {
     levelStart = nullptr;
@@ -45,5 +47,6 @@ struct FlowDialogs {
     modeEnd = nullptr;
     nextChallenge = nullptr;
     levelRefused = nullptr;
+    saveFailed = nullptr;
   }
 };

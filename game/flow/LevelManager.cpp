@@ -6,13 +6,17 @@
 #include "game/flow/GameModeDispatcher.h"
 #include "game/flow/LevelSource.h"
 #include "game/flow/Reg.h"
+#include "game/framework/GameResources.h"
 #include "game/framework/storage/CPlayerPrefs.h"
 #include "game/platform/GameAnalytics.h"
 
 void LevelManager::Init() {
   const int stored = CPlayerPrefs::GetInt(kMaxLevelKey, Reg::IsTestMode ? MAX_LEVEL_COUNT : 1);
-  // A hand-edited or damaged value must not select a level that does not exist.
-  currentMaxLevel = std::clamp(stored, 1, MAX_LEVEL_COUNT);
+  // A hand-edited or damaged value, or a series shorter than the one it was saved with, must not select
+  // a level that does not exist: the highest level there is at or below it. What is stored stays.
+  int level = std::clamp(stored, 1, MAX_LEVEL_COUNT);
+  while (level > 1 && !GameResources::Text().Exists("Levels/" + std::to_string(level))) --level;
+  currentMaxLevel = level;
   currentSelectLevel = currentMaxLevel;
 }
 

@@ -16,7 +16,8 @@ class LevelManager {
   // Why the last level could not be loaded; empty when it loaded.
   static inline std::string levelLoadError;
 
-  // The highest unlocked level from the preferences (1 when absent, 450 in test mode), selected.
+  // The highest unlocked level from the preferences (1 when absent, 450 in test mode), selected; a stored
+  // level without a level file reads as the highest level below it that has one.
   static void Init();
   static void SetSelectLevel(int level);
   // The runner's level, or a refused/absent level replaced by an empty one.

@@ -2,6 +2,7 @@
 
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/SaveFailures.h"
 #include "game/flow/BonusLevelManager.h"
 #include "game/flow/ChallengeManager.h"
 #include "game/flow/LevelManager.h"
@@ -16,6 +17,7 @@ void SavedProgress::UseDataFolder(const std::string& dir) {
 }
 
 void SavedProgress::Reset() {
+  eng::SaveFailures::Clear();
   PrefsFileStore::ResetInstance();
   eng::Preferences::ResetInstance();
   CurrencyManager::ResetInstance();

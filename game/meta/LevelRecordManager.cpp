@@ -9,6 +9,7 @@
 
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/SaveFailures.h"
 #include "game/framework/EnumInfo.h"
 #include "game/flow/LevelManager.h"
 
@@ -38,6 +39,23 @@ std::optional<long long> IntegerOf(const Json& object, const char* member) {
 
 bool IsBlank(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
+}
+
+// The texts that say "no record" without being one: nothing at all, null, or a null list.
+bool IsNoRecord(const std::string& text) {
+  if (IsBlank(text)) return true;
+  Json root = Json::parse(text, nullptr, false);
+  if (root.is_null()) return true;
+  if (!root.is_object()) return false;
+  auto list = root.find("record");
+  return list != root.end() && list->is_null();
+}
+
+bool HoldsResults(const std::string& backup) {
+  auto text = AtomicFile::Read(backup);
+  int damaged = 0;
+  auto record = text ? LevelRecordManager::ParseRecord(*text, damaged) : std::nullopt;
+  return record && !record->record.empty();
 }
 
 }  // namespace
@@ -113,48 +131,61 @@ std::string LevelRecordManager::ToJson(const LevelRecord& record) {
   return root.dump();
 }
 
+bool LevelRecordManager::IsSound(std::string_view text) {
+  int damaged = 0;
+  return ParseRecord(std::string(text), damaged) && damaged == 0;
+}
+
 void LevelRecordManager::LoadSavedData() {
   allData_ = LevelRecord{};
   loaded_ = true;
   keepOffDisk_ = false;
   const std::string path = FilePath();
-  int damaged = 0;
-  if (auto text = AtomicFile::Read(path)) {
-    std::optional<LevelRecord> record = ParseRecord(*text, damaged);
-    if (record && damaged == 0) {
-      allData_ = std::move(*record);
-      return;
-    }
-    std::string why = record ? std::to_string(damaged) + " damaged entries" : "not a level record";
-    if (AtomicFile::MoveAside(path, why).empty()) {
-      keepOffDisk_ = true;
-      if (record) allData_ = std::move(*record);
-      return;
-    }
-    if (record) {
-      // What could be read is newer than the backup: put it straight back on disk.
-      allData_ = std::move(*record);
-      SavePlayedData();
-      return;
-    }
-  } else if (AtomicFile::Exists(path)) {
-    if (AtomicFile::MoveAside(path, "cannot read it").empty()) {
-      keepOffDisk_ = true;
-      return;
-    }
-  }
-  // No usable file: the save before it (also what a crash between the renames of a save leaves).
   const std::string backup = AtomicFile::BackupPathOf(path);
-  auto old = AtomicFile::Read(backup);
-  if (!old) return;
-  std::optional<LevelRecord> record = ParseRecord(*old, damaged);
-  if (!record) {
-    AtomicFile::MoveAside(backup, "not a level record");
-    return;
+  const AtomicFile::Contents file = AtomicFile::Load(path);
+  std::optional<LevelRecord> readable;  // what a damaged file could still tell
+  std::string problem;
+  if (file.status == AtomicFile::ReadStatus::Read) {
+    int damaged = 0;
+    readable = ParseRecord(file.bytes, damaged);
+    if (readable && damaged == 0) {
+      // An empty record is what the file says when nothing was ever saved; beside a backup that holds
+      // results it is a file that lost them.
+      const bool emptyBesideBackup = readable->record.empty() && IsNoRecord(file.bytes) && HoldsResults(backup);
+      if (!emptyBesideBackup) {
+        allData_ = std::move(*readable);
+        return;
+      }
+      problem = "empty, while its backup holds results";
+    } else {
+      problem = readable ? std::to_string(damaged) + " damaged entries" : "not a level record";
+    }
+  } else if (file.status == AtomicFile::ReadStatus::Refused) {
+    problem = file.problem;
   }
-  std::fprintf(stderr, "warning: %s was missing or damaged; using the save before it\n", path.c_str());
-  allData_ = std::move(*record);
-  SavePlayedData();
+  // Damaged: kept aside for inspection; when it cannot be moved, no save may overwrite it.
+  if (!problem.empty() && AtomicFile::MoveAside(path, problem).empty()) keepOffDisk_ = true;
+  // The save before it (also all a crash between the renames of a save leaves), with the entries the
+  // damaged file could still tell on top: they are newer.
+  bool recovered = false;
+  const AtomicFile::Contents old = AtomicFile::Load(backup);
+  if (old.status == AtomicFile::ReadStatus::Read) {
+    int damaged = 0;
+    if (auto record = ParseRecord(old.bytes, damaged)) {
+      allData_ = std::move(*record);
+      recovered = true;
+    } else {
+      AtomicFile::MoveAside(backup, "not a level record");
+    }
+  } else if (old.status == AtomicFile::ReadStatus::Refused) {
+    AtomicFile::MoveAside(backup, old.problem);
+  }
+  if (readable)
+    for (auto& [level, item] : readable->record) allData_.record[level] = item;
+  if (!recovered && allData_.record.empty()) return;
+  if (recovered) std::fprintf(stderr, "warning: %s was missing or damaged; recovered it from %s\n", path.c_str(), backup.c_str());
+  // On disk again at once, so the backup stays the good save it is.
+  if (!keepOffDisk_) SavePlayedData();
 }
 
 void LevelRecordManager::EnsureLoaded() {
@@ -164,10 +195,10 @@ void LevelRecordManager::EnsureLoaded() {
 bool LevelRecordManager::SavePlayedData() {
   EnsureLoaded();
   if (keepOffDisk_) {
-    std::fprintf(stderr, "warning: not saving over the unreadable %s\n", FilePath().c_str());
+    eng::SaveFailures::Report(FilePath(), "a damaged copy that could not be moved aside is in the way");
     return false;
   }
-  return AtomicFile::WriteKeepingBackup(FilePath(), ToJson(allData_));
+  return AtomicFile::WriteKeepingBackup(FilePath(), ToJson(allData_), IsSound);
 }
 
 int LevelRecordManager::BestStars(int level, int currentMaxLevel) const {
@@ -216,9 +247,11 @@ void LevelRecordManager::DataClear() {
   EnsureLoaded();
   allData_ = LevelRecord{};
   if (keepOffDisk_) return;
+  // The backup goes first: a crash in between must not leave an emptied file beside old results. The
+  // file then holds an empty record, which reads as no record without looking like a damaged file.
   const std::string path = FilePath();
-  if (AtomicFile::Exists(path)) AtomicFile::Write(path, "");
   AtomicFile::Remove(AtomicFile::BackupPathOf(path));
+  if (AtomicFile::Exists(path)) AtomicFile::Write(path, ToJson(allData_));
 }
 
 const LevelRecord& LevelRecordManager::allData() {

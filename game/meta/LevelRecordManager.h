@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "game/board/level/LevelItemData.h"
 #include "game/meta/LevelRecord.h"
@@ -9,7 +10,8 @@
 // A level without an entry counts as 3 stars below the highest unlocked level (every such level has
 // been won) and as unplayed (0) from it on; entries are kept only where that rule is not enough.
 // The file is written atomically after every won level, keeping the save before it as a backup; a
-// damaged file is moved aside and the backup (or an empty record) is used.
+// damaged file (also an empty one beside a backup with results, a folder or a pipe) is moved aside and
+// the backup is used with the readable entries of the damaged file on top, or an empty record.
 class LevelRecordManager {
  public:
   static constexpr const char* kFileName = "LevelRecord.json";
@@ -45,6 +47,8 @@ class LevelRecordManager {
   static std::optional<LevelRecord> ParseRecord(const std::string& text, int& damaged);
   // Compact JSON: {"record":[{"Key":n,"Value":{"level":n,"star":s,"levelType":"None"}}, ...]}.
   static std::string ToJson(const LevelRecord& record);
+  // A file that ParseRecord reads whole.
+  static bool IsSound(std::string_view text);
 
  private:
   LevelRecordManager() = default;

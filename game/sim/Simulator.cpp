@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/FileAccess.h"
+#include "engine/storage/SaveFailures.h"
 #include "game/board/BrickBase.h"
 #include "game/board/BrickZone.h"
 #include "game/board/level/LevelData.h"
@@ -112,8 +113,11 @@ struct SimStorage {
       if (mkdtemp(templ.data())) scratch = dir = templ;
     }
     SavedProgress::UseDataFolder(dir);
+    // A failed save ends the run with one line of its own instead of a warning each time.
+    eng::SaveFailures::SetEcho(false);
   }
   ~SimStorage() {
+    eng::SaveFailures::SetEcho(true);
     ReviveOffer::answer = nullptr;
     LevelSource::overrideFile.clear();
     SavedProgress::UseDataFolder("");
@@ -309,5 +313,10 @@ int RunSimulator(const SimOptions& o, std::ostream& out, std::ostream& err) {
   else if (o.mode == SimOptions::Mode::Main && playedType != LevelType::Bonus)
     end["best"] = LevelRecordManager::Instance().GetLevelRecord(playedLevel).star;
   out << end.dump() << "\n";
+  // Progress the player would lose: the game was played, but what it earned is not kept.
+  if (eng::SaveFailures::Any()) {
+    err << "brickball sim: cannot save " << eng::SaveFailures::First() << "\n";
+    return 1;
+  }
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "game/ui/HomePanel.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/storage/SaveFailures.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -9,6 +10,7 @@
 #include "game/flow/ChallengeManager.h"
 #include "game/flow/EndlessMode.h"
 #include "game/flow/EventDispatcherExtension.h"
+#include "game/flow/FlowDialogs.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/MainController.h"
 #include "game/flow/Reg.h"
@@ -54,6 +56,10 @@ HomePanel* HomePanel::Create(eng::Transform* parent) {
                         ->gameObject()
                         ->AddComponent<eng::Text>("", 26, Palette::TextDim);
 
+  home->saveWarningText = UiBuild::Node("SaveWarning", v, RectTransform({0.5f, 0.545f}, {480, 30}))
+                               ->gameObject()
+                               ->AddComponent<eng::Text>("", 22, Palette::Danger);
+
   home->playButton = UiBuild::Button(v, "Play", {0.5f, 0.46f}, {300, 92}, {0, 0}, Palette::ButtonPrimary, 40);
   home->playBtnText = LabelOf(home->playButton);
   home->playButton->onClick = [home] { home->OnPlayClick(); };
@@ -73,6 +79,7 @@ HomePanel* HomePanel::Create(eng::Transform* parent) {
     img->borderWidth = 2;
     img->borderColor = Palette::PanelBorder;
   }
+  home->failuresShown_ = eng::SaveFailures::ReportCount();  // earlier ones show on the line alone
   home->view = view->gameObject();
   home->view->SetActive(false);
   return home;
@@ -105,11 +112,21 @@ void HomePanel::RefreshBests() {
   }
 }
 
+void HomePanel::RefreshSaveWarning() {
+  if (saveWarningText) saveWarningText->text = eng::SaveFailures::Any() ? kSaveWarning : "";
+  const int reported = eng::SaveFailures::ReportCount();
+  if (reported < failuresShown_) failuresShown_ = reported;  // a new data folder started over
+  if (reported == failuresShown_) return;
+  failuresShown_ = reported;
+  if (eng::SaveFailures::Any() && FlowDialogs::saveFailed) FlowDialogs::saveFailed(kSaveWarning);
+}
+
 void HomePanel::OnPlayClick() { GoGame(GameMode::Main); }
 void HomePanel::OnEndlessClick() { GoGame(GameMode::Endless); }
 void HomePanel::OnChallengeClick() { GoGame(GameMode::Challenge); }
 
 void HomePanel::LateUpdate() {
+  RefreshSaveWarning();
   const bool home = mainController && mainController->isHome;
   if (home && !shown()) {
     RefreshLevelBtn();

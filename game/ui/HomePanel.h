@@ -21,6 +21,8 @@ class HomePanel : public eng::Component {
   eng::Text* levelText = nullptr;
   eng::Text* endlessBestText = nullptr;
   eng::Text* challengeBestText = nullptr;
+  eng::Text* saveWarningText = nullptr;  // shown while a save has failed
+  static constexpr const char* kSaveWarning = "Progress cannot be saved";
 
   static HomePanel* Create(eng::Transform* parent);
 
@@ -31,7 +33,13 @@ class HomePanel : public eng::Component {
   void OnEndlessClick();
   void OnChallengeClick();
   bool shown() const;
+  // The line on the home screen while progress is not kept, and a notice (FlowDialogs::saveFailed, a tip
+  // in the window) for each new failed save.
+  void RefreshSaveWarning();
 
  protected:
   void LateUpdate() override;
+
+ private:
+  int failuresShown_ = 0;
 };

@@ -134,13 +134,18 @@ TEST_F(ModeRunnerTest, ChallengeLevelClearedWhileBallsFlyGoesOn) {
 const char* kLosingLevel = R"({"width": 7, "ballNum": 1, "initBallColors": ["Red", "Red"],
     "bricks": [ {"type": 1, "x": 0, "y": 1, "life": 99, "brickColor": "Green"} ]})";
 
-TEST_F(ModeRunnerTest, MainModeOffersRevivesUntilTheCounterPassesThree) {
+// An offer is made while at most maxReviveNum (3) revives were used, so a game has four: the rule of the
+// runners' GameOver ("more than 3 revives used": the final end) and of the board's revive limit.
+TEST_F(ModeRunnerTest, RevivesAreOfferedUntilTheCounterPassesThree) {
   struct Case {
+    GameMode mode;
     int used;
     bool offered;
-  } cases[] = {{0, true}, {3, true}, {4, false}};
+  } cases[] = {{GameMode::Main, 0, true},    {GameMode::Main, 3, true},    {GameMode::Main, 4, false},
+               {GameMode::Endless, 0, true}, {GameMode::Endless, 3, true}, {GameMode::Endless, 4, false}};
   for (const Case& c : cases) {
-    Play(kLosingLevel);
+    if (c.mode == GameMode::Main) Play(kLosingLevel);
+    else controller().StartNewGame(GameMode::Endless, LevelType::None);
     int offers = 0;
     ReviveOffer::answer = [&](const ReviveOffer::Offer& o) {
       ++offers;
@@ -150,10 +155,11 @@ TEST_F(ModeRunnerTest, MainModeOffersRevivesUntilTheCounterPassesThree) {
     zone().reviveTimes = c.used;
     controller().GameEnd(false);
     runner().GameOver(false);
-    EXPECT_EQ(offers, c.offered ? 1 : 0) << c.used << " revives used";
+    EXPECT_EQ(offers, c.offered ? 1 : 0) << static_cast<int>(c.mode) << ": " << c.used << " revives used";
     EXPECT_TRUE(GameEndBanner::shown);
     EXPECT_FALSE(GameEndBanner::won);
     ReviveOffer::answer = nullptr;
+    GameEndBanner::Hide();
   }
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
+#include "engine/storage/SaveFailures.h"
 #include "game/board/level/LevelData.h"
 #include "game/flow/BonusLevelManager.h"
 #include "game/flow/LevelEndSettlement.h"
@@ -9,6 +11,7 @@
 #include "game/flow/MainMode.h"
 #include "game/flow/Reg.h"
 #include "game/flow/ScoreController.h"
+#include "game/framework/GameResources.h"
 #include "game/framework/storage/CPlayerPrefs.h"
 #include "game/framework/storage/KVStorage.h"
 #include "game/meta/CurrencyManager.h"
@@ -54,12 +57,13 @@ TEST_F(ProgressTest, UnlockedLevelDefaultsAndSurvivesARestart) {
   LevelManager::OnGameWin();
   EXPECT_EQ(LevelManager::currentMaxLevel, 2);
 
-  // Test mode opens every level when nothing is stored, but a stored value wins.
+  // Test mode opens every level there is when nothing is stored, but a stored value wins.
   CPlayerPrefs::DeleteKey(LevelManager::kMaxLevelKey);
   CPlayerPrefs::Save();
   Reg::IsTestMode = true;
   ProgressFolder::Restart();
-  EXPECT_EQ(LevelManager::currentMaxLevel, 450);
+  EXPECT_GT(LevelManager::currentMaxLevel, 7);
+  EXPECT_TRUE(GameResources::Text().Exists("Levels/" + std::to_string(LevelManager::currentMaxLevel)));
   CPlayerPrefs::SetInt(LevelManager::kMaxLevelKey, 7);
   CPlayerPrefs::Save();
   ProgressFolder::Restart();
@@ -67,14 +71,63 @@ TEST_F(ProgressTest, UnlockedLevelDefaultsAndSurvivesARestart) {
   Reg::IsTestMode = false;
 }
 
-TEST_F(ProgressTest, StoredLevelOutsideTheSeriesIsClamped) {
-  for (auto [stored, expected] : {std::pair{0, 1}, {-3, 1}, {451, 450}, {99999, 450}}) {
+// The unlocked level read back is one that exists: at least 1, at most the last level of the series,
+// and never a number without a level file (a hand edit, a damaged file, a series that shrank).
+TEST_F(ProgressTest, StoredLevelIsClampedToTheLevelsThatExist) {
+  const std::string overlay = folder.Path("assets");
+  std::filesystem::create_directories(overlay + "/Levels");
+  std::ofstream(overlay + "/Levels/23.json") << "{}";
+  std::ofstream(overlay + "/Levels/451.json") << "{}";  // beyond the series: never selected
+  GameResources::Text().SetOverlay(overlay);
+  for (auto [stored, expected] : {std::pair{0, 1}, {-3, 1}, {1, 1}, {23, 23}, {451, 23}, {99999, 23},
+                                  {2147483647, 23}, {-2147483647 - 1, 1}}) {
     CPlayerPrefs::SetInt(LevelManager::kMaxLevelKey, stored);
     CPlayerPrefs::Save();
     ProgressFolder::Restart();
     EXPECT_EQ(LevelManager::currentMaxLevel, expected) << stored;
     EXPECT_EQ(LevelManager::currentSelectLevel, expected) << stored;
   }
+  // Between the shipped levels and 23 there are none: the highest one below is used.
+  CPlayerPrefs::SetInt(LevelManager::kMaxLevelKey, 22);
+  CPlayerPrefs::Save();
+  ProgressFolder::Restart();
+  EXPECT_LT(LevelManager::currentMaxLevel, 22);
+  EXPECT_GT(LevelManager::currentMaxLevel, 1);
+  EXPECT_TRUE(GameResources::Text().Exists("Levels/" + std::to_string(LevelManager::currentMaxLevel)));
+  // Reading never rewrites what is stored.
+  EXPECT_EQ(CPlayerPrefs::GetInt(LevelManager::kMaxLevelKey), 22);
+  GameResources::Text().SetOverlay({});
+}
+
+// Temporary files of saves cut short pile up no more: the next start removes them, and only them.
+TEST_F(ProgressTest, LeftoverTemporariesAreRemovedAtStart) {
+  const std::string left[] = {"preferences.json.tmp-a1B2c3", "LevelRecord.json.tmp-zzzzzz",
+                              "$P#8-GA@#eodr$.tmp-000000"};
+  const std::string kept[] = {"notes.tmp-abc", "preferences.json", "x.tmp-abcdefg"};
+  for (const auto& name : left) std::ofstream(folder.Path(name)) << "{";
+  for (const auto& name : kept) std::ofstream(folder.Path(name)) << "{}";
+  std::filesystem::create_directories(folder.Path("dir.tmp-abcdef"));
+  SavedProgress::UseDataFolder(folder.dir);
+  ProgressFolder::Restart();
+  for (const auto& name : left) EXPECT_FALSE(std::filesystem::exists(folder.Path(name))) << name;
+  for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(folder.Path(name))) << name;
+  EXPECT_TRUE(std::filesystem::is_directory(folder.Path("dir.tmp-abcdef")));
+}
+
+// A save that does not reach the disk is reported with its file, until a later save of it succeeds.
+TEST_F(ProgressTest, AWinThatCannotBeSavedIsReported) {
+  ProgressFolder::Restart();
+  std::filesystem::remove_all(folder.dir);  // the folder went away (a card pulled, a full disk)
+  LevelManager::OnGameWin();
+  EXPECT_EQ(LevelManager::currentMaxLevel, 2);
+  ASSERT_TRUE(eng::SaveFailures::Any());
+  EXPECT_NE(eng::SaveFailures::First().find(folder.Path("preferences.json")), std::string::npos)
+      << eng::SaveFailures::First();
+  std::filesystem::create_directories(folder.dir);
+  EXPECT_TRUE(CPlayerPrefs::Save());  // the unsaved values were kept for the next try
+  EXPECT_FALSE(eng::SaveFailures::Any());
+  ProgressFolder::Restart();
+  EXPECT_EQ(LevelManager::currentMaxLevel, 2);
 }
 
 TEST_F(ProgressTest, FinishedBonusLevelsAreSavedAtOnceAndOnlyOnce) {

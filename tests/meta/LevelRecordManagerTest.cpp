@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+#include <sys/stat.h>
 #include <vector>
 
 #include "MetaDataFolder.h"
@@ -130,11 +132,37 @@ TEST_F(LevelRecordManagerTest, EmptyOrMissingFileIsAnEmptyRecord) {
     WriteRaw(RecordFile(), text);
     Restart();
     EXPECT_TRUE(rm().allData().record.empty()) << text;
-    EXPECT_FALSE(std::filesystem::exists(RecordFile() + ".corrupt-1")) << text;
   }
   std::filesystem::remove(RecordFile());
   Restart();
   EXPECT_TRUE(rm().allData().record.empty());
+}
+
+// An empty record, "null", a directory or a pipe where a save with a backup should be is damage: the
+// backup comes back, the odd file is moved aside, and later saves work.
+TEST_F(LevelRecordManagerTest, EmptyOrOddFileBesideAGoodBackupIsRecovered) {
+  const std::string kinds[] = {"", "null", R"({"record": null})", "directory", "fifo"};
+  int aside = 0;
+  for (const std::string& kind : kinds) {
+    SCOPED_TRACE(kind);
+    rm().DataClear();
+    rm().AddNewRecord(10, 1, 10);
+    rm().AddNewRecord(11, 2, 11);
+    rm().AddNewRecord(12, 1, 12);  // the last save
+    std::filesystem::remove(RecordFile());
+    if (kind == "directory") std::filesystem::create_directories(RecordFile() + "/x");
+    else if (kind == "fifo") ASSERT_EQ(mkfifo(RecordFile().c_str(), 0644), 0);
+    else WriteRaw(RecordFile(), kind);
+    Restart();
+    EXPECT_EQ(Stars(10, 13), 1);
+    EXPECT_EQ(Stars(11, 13), 2);
+    EXPECT_TRUE(std::filesystem::exists(RecordFile() + ".corrupt-" + std::to_string(++aside)));
+    EXPECT_TRUE(std::filesystem::is_regular_file(RecordFile()));
+    EXPECT_EQ(rm().AddNewRecord(12, 2, 12), 2);
+    EXPECT_TRUE(rm().SavePlayedData());
+    Restart();
+    EXPECT_EQ(Stars(12, 13), 2);
+  }
 }
 
 TEST_F(LevelRecordManagerTest, DamagedFileLosesAtMostTheLastSave) {
@@ -222,7 +250,7 @@ TEST_F(LevelRecordManagerTest, DataClearForgetsMemoryDiskAndBackup) {
   rm().AddNewRecord(11, 2, 11);
   rm().DataClear();
   EXPECT_TRUE(rm().allData().record.empty());
-  EXPECT_EQ(FileText(), "");
+  EXPECT_EQ(FileText(), R"({"record":[]})");
   EXPECT_FALSE(std::filesystem::exists(eng::AtomicFile::BackupPathOf(RecordFile())));
   EXPECT_TRUE(rm().SavePlayedData());
   Restart();

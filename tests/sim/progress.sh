@@ -3,6 +3,7 @@
 # damaged save file costs at most the last save.
 set -euo pipefail
 bin=$1
+src=${2:-$(dirname "$0")/../..}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -69,7 +70,7 @@ for f in "$e"/*; do
 done
 "$bin" sim --endless --data-dir "$e" --turns 0 >"$tmp/e3.out" 2>/dev/null || fail "damaged key-value file: run failed"
 b=$(field "$(tail -1 "$tmp/e3.out")" best)
-[ "$b" -eq "$best" ] || [ "$b" -eq 0 ] || fail "damaged key-value file gave best $b"
+[ "$b" -eq "$best" ] || fail "a key-value file cut to 10 bytes gave best $b, not $best from its backup"
 # Without a level number the level type is worked out from the saved progress: level 11 is first its
 # bonus level ("BonusLevels/1"), which ends as won even when the board reaches the cannon; once it is
 # finished, level 11 is the main level. Level 15 is special.
@@ -92,5 +93,77 @@ start=$(head -1 "$tmp/b2.out")
 echo '{"current_max_level": {"int": 15}}' >"$b/preferences.json"
 "$bin" sim --main --data-dir "$b" --assets "$assets" --turns 0 >"$tmp/b3.out"
 [ "$(field "$(head -1 "$tmp/b3.out")" levelType)" = Special ] || fail "level 15 not special"
+
+# One damaged entry in the preferences: what it held comes from the backup, the rest stays.
+rm -rf "$d"; cp -r "$tmp/saved" "$d"
+python3 - "$d/preferences.json" <<'EOF'
+import json, sys
+p = json.load(open(sys.argv[1]))
+p["current_max_level"] = {"int": "two"}
+json.dump(p, open(sys.argv[1], "w"))
+EOF
+"$bin" sim --main --data-dir "$d" --turns 0 >"$tmp/c.out" 2>/dev/null || fail "one damaged entry: run failed"
+[ "$(field "$(head -1 "$tmp/c.out")" level)" -eq 2 ] || fail "one damaged entry lost the unlocked level"
+[ "$(field "$(tail -1 "$tmp/c.out")" coins)" -eq 105 ] || fail "one damaged entry lost the wallet"
+# The next save keeps a good backup: damaged again, level 2 still comes back.
+"$bin" sim --main 1 --data-dir "$d" --aim 0 --turns 1 >/dev/null 2>&1 || fail "play after the repair failed"
+echo '{' >"$d/preferences.json"
+"$bin" sim --main --data-dir "$d" --turns 0 >"$tmp/c.out" 2>/dev/null || fail "damaged twice: run failed"
+[ "$(field "$(head -1 "$tmp/c.out")" level)" -eq 2 ] || fail "the backup was replaced by the damaged file"
+
+# A save file that is a pipe or a link to an endless device is not read: the run ends at once and the
+# backup is used.
+for odd in fifo zero; do
+  rm -rf "$d"; cp -r "$tmp/saved" "$d"
+  rm "$d/preferences.json"
+  if [ $odd = fifo ]; then mkfifo "$d/preferences.json"; else ln -s /dev/zero "$d/preferences.json"; fi
+  timeout 60 "$bin" sim --main --data-dir "$d" --turns 0 >"$tmp/c.out" 2>/dev/null || fail "$odd: run failed or hung"
+  [ "$(field "$(head -1 "$tmp/c.out")" level)" -eq 2 ] || fail "$odd: backup not used"
+  [ -f "$d/preferences.json" ] && [ ! -L "$d/preferences.json" ] || fail "$odd: no regular file saved in its place"
+done
+
+# An unlocked level beyond the levels that exist plays the last one there is.
+last=$(ls "$src/assets/Levels" | sed -n 's/^\([0-9]*\)\.json$/\1/p' | sort -n | tail -1)
+for stored in 2147483647 451 $((last + 1)); do
+  rm -rf "$d"; mkdir -p "$d"
+  echo "{\"current_max_level\": {\"int\": $stored}}" >"$d/preferences.json"
+  "$bin" sim --main --data-dir "$d" --turns 0 >"$tmp/c.out" 2>"$tmp/c.err" || fail "stored level $stored: $(cat "$tmp/c.err")"
+  [ "$(field "$(head -1 "$tmp/c.out")" level)" -eq "$last" ] || fail "stored level $stored did not play level $last"
+done
+
+# Temporary files left by saves cut short are removed at the next start.
+rm -rf "$d"; cp -r "$tmp/saved" "$d"
+touch "$d/preferences.json.tmp-AbC123" "$d/LevelRecord.json.tmp-x1y2z3"
+"$bin" sim --main --data-dir "$d" --turns 0 >/dev/null
+[ -z "$(ls "$d" | grep '\.tmp-')" ] || fail "temporary files left: $(ls "$d")"
+
+# Runs killed at any moment, in the middle of saves too, never damage a file, never lose more than the
+# last save and leave no temporary files behind once the next run has started.
+rm -rf "$d"; cp -r "$tmp/saved" "$d"
+RANDOM=7
+for i in $(seq 1 30); do
+  (timeout -s KILL "0.0$((RANDOM % 9 + 1))" "$bin" sim --main 1 --seed "$i" --data-dir "$d" $win >/dev/null 2>&1 || true) \
+    2>/dev/null
+done
+"$bin" sim --main --data-dir "$d" --turns 0 >"$tmp/k.out" 2>"$tmp/k.err" || fail "after the kills: $(cat "$tmp/k.err")"
+[ "$(field "$(head -1 "$tmp/k.out")" level)" -ge 2 ] || fail "after the kills: unlocked level lost"
+[ "$(field "$(tail -1 "$tmp/k.out")" coins)" -ge 105 ] || fail "after the kills: coins lost"
+[ -z "$(ls "$d" | grep -e '\.tmp-' -e '\.corrupt-')" ] || fail "after the kills: $(ls "$d")"
+
+# A folder where nothing can be saved: the game is played, but the run fails with exit status 1 and
+# one line naming a file that could not be saved.
+ro="$tmp/readonly"
+mkdir -p "$ro"
+chmod 755 "$tmp"
+chmod 555 "$ro"
+as_user() { if [ "$(id -u)" = 0 ]; then setpriv --reuid=65534 --regid=65534 --clear-groups "$@"; else "$@"; fi; }
+set +e
+as_user "$bin" sim --main 1 --seed 11 --data-dir "$ro" $win >"$tmp/ro.out" 2>"$tmp/ro.err"
+rc=$?
+set -e
+[ $rc -eq 1 ] || fail "read-only folder: exit status $rc, not 1 ($(cat "$tmp/ro.err"))"
+[ "$(wc -l <"$tmp/ro.err")" -eq 1 ] || fail "read-only folder: not one line on stderr: $(cat "$tmp/ro.err")"
+grep -q "^brickball sim: cannot save $ro/" "$tmp/ro.err" || fail "read-only folder: the file is not named: $(cat "$tmp/ro.err")"
+[ "$(field "$(tail -1 "$tmp/ro.out")" result)" = won ] || fail "read-only folder: the game was not played"
 
 echo "sim progress ok"

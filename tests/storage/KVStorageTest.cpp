@@ -9,6 +9,7 @@
 #include "game/framework/crypto/Base64.h"
 #include "game/framework/crypto/DesCbc.h"
 #include "game/framework/storage/KVStorage.h"
+#include "game/framework/storage/StorageCodec.h"
 
 namespace {
 
@@ -148,13 +149,15 @@ TEST_F(KVStorageTest, OnlyOneFileAfterAFlush) {
   EXPECT_EQ(KVStorage::GetInt("old"), 1);  // a plain file is still read…
   KVStorage::SetInt("new", 2);
   ASSERT_TRUE(KVStorage::Flush());  // …and replaced by the encrypted one
-  EXPECT_EQ(Files(), std::vector<std::string>{Store::kEncryptedFileName});
+  EXPECT_TRUE(std::filesystem::exists(encrypted()));
+  EXPECT_FALSE(std::filesystem::exists(plain()));
   EXPECT_EQ(DecryptedFile(), "old : 1 : System.Int32 ; new : 2 : System.Int32");
 
   Reload();  // without encryption the plain file is written and the encrypted one goes
   Store::Instance().Set("p", true);
   ASSERT_TRUE(Store::Instance().Flush());
-  EXPECT_EQ(Files(), std::vector<std::string>{Store::kPlainFileName});
+  EXPECT_TRUE(std::filesystem::exists(plain()));
+  EXPECT_FALSE(std::filesystem::exists(encrypted()));
 }
 
 TEST_F(KVStorageTest, NothingWrittenWithoutAWrite) {
@@ -164,6 +167,7 @@ TEST_F(KVStorageTest, NothingWrittenWithoutAWrite) {
   EXPECT_TRUE(Files().empty());
 }
 
+// Without a backup to recover from (see DamagedFileComesBackFromTheBackup) the store starts empty.
 TEST_F(KVStorageTest, UnreadableEncryptedFileIsMovedAsideAndDefaultsLoad) {
   KVStorage::SetInt("Endless_Best", 5);
   ASSERT_TRUE(KVStorage::Flush());
@@ -179,6 +183,7 @@ TEST_F(KVStorageTest, UnreadableEncryptedFileIsMovedAsideAndDefaultsLoad) {
   for (const std::string& bad : damaged) {
     SCOPED_TRACE(n);
     WriteFile(encrypted(), bad);
+    std::filesystem::remove(encrypted() + ".bak");
     Reload();
     EXPECT_EQ(KVStorage::GetInt("Endless_Best", 0), 0);
     EXPECT_FALSE(std::filesystem::exists(encrypted()));
@@ -251,6 +256,99 @@ TEST_F(KVStorageTest, IntListsAndDates) {
   KVStorage::SetNowSource(nullptr);
   KVStorage::SetDateTime("d", std::nullopt);
   EXPECT_FALSE(KVStorage::HasKey("d"));
+}
+
+// The bests and flags have a backup as the other save files do: a cut or garbled file costs at most
+// the last flush.
+TEST_F(KVStorageTest, DamagedFileComesBackFromTheBackup) {
+  KVStorage::SetInt("Endless_Best", 5);
+  KVStorage::SetInt("Challenge_Best", 2);
+  ASSERT_TRUE(KVStorage::Flush());
+  KVStorage::SetInt("Endless_Best", 9);  // the last flush
+  ASSERT_TRUE(KVStorage::Flush());
+  const std::string good = ReadFile(encrypted());
+  const std::string damages[] = {
+      good.substr(0, 10),
+      "",
+      Base64::Encode(DesCbc::Encrypt("Endless_Best : 9 : System.Int32 ; Challenge_Best : x : System.Int32",
+                                     "Vk7q1a2b", "Vk7q1a2b")),
+  };
+  int aside = 0;
+  for (const std::string& bad : damages) {
+    SCOPED_TRACE(bad);
+    WriteFile(encrypted(), bad);
+    Reload();
+    const int endless = KVStorage::GetInt("Endless_Best");
+    EXPECT_TRUE(endless == 5 || endless == 9) << endless;
+    EXPECT_EQ(KVStorage::GetInt("Challenge_Best"), 2);
+    EXPECT_TRUE(std::filesystem::exists(encrypted() + ".corrupt-" + std::to_string(++aside)));
+    // The next flush keeps a good backup: damage again and the values are still there.
+    KVStorage::SetInt("Endless_Best", 9);
+    ASSERT_TRUE(KVStorage::Flush());
+    KVStorage::SetInt("vibrate_switch", 1);
+    ASSERT_TRUE(KVStorage::Flush());
+    WriteFile(encrypted(), "x");
+    Reload();
+    EXPECT_EQ(KVStorage::GetInt("Endless_Best"), 9);
+    EXPECT_EQ(KVStorage::GetInt("Challenge_Best"), 2);
+    ++aside;
+  }
+}
+
+// Whatever bytes a key or value holds, a flush and a reload give them back, plain or encrypted; a
+// plain file of such bytes also survives its move to the encrypted file.
+TEST_F(KVStorageTest, ArbitraryBytesRoundTrip) {
+  std::mt19937 rng(11);
+  auto bytes = [&](int most) {
+    std::string s;
+    for (int n = rng() % most; n > 0; --n) s += static_cast<char>(rng() % 256);
+    return s;
+  };
+  for (bool enc : {false, true}) {
+    SCOPED_TRACE(enc ? "encrypted" : "plain");
+    Reload();
+    Store& store = Store::Instance();
+    store.DeleteAll();
+    store.SetEncryptionEnabled(enc);
+    for (int i = 0; i < 200; ++i) store.Set(bytes(12) + std::to_string(i), bytes(40));
+    store.Set("\xff\xfe", std::string("\xc3\x28 \0 ; : \\", 11));
+    ASSERT_TRUE(store.Flush());
+    const Store::Table before = store.table();
+    Reload();
+    EXPECT_EQ(Store::Instance().table(), before);
+    Store::Table parsed;
+    EXPECT_EQ(Store::ParseText(Store::BuildText(before), parsed), 0);
+    EXPECT_EQ(parsed, before);
+  }
+  std::filesystem::remove(encrypted());
+  WriteFile(plain(), "name : caf\xe9 : System.String ; Endless_Best : 4 : System.Int32");
+  Reload();
+  KVStorage::SetInt("Challenge_Best", 1);
+  ASSERT_TRUE(KVStorage::Flush());
+  Reload();
+  EXPECT_EQ(KVStorage::GetString("name", ""), "caf\xe9");
+  EXPECT_EQ(KVStorage::GetInt("Endless_Best"), 4);
+  EXPECT_EQ(KVStorage::GetInt("Challenge_Best"), 1);
+}
+
+// Dates outside what a time point holds are refused, never read as another date; days that do not
+// exist are refused too.
+TEST_F(KVStorageTest, DatesReadBackOrAreRefused) {
+  const char* good[] = {"2026-12-23 03:04:05", "1970-01-01 00:00:00", "1969-12-31 23:59:59", "2262-04-11 23:47:16",
+                        "1677-09-21 00:12:44", "2024-02-29 12:00:00"};
+  for (const char* text : good) {
+    auto time = StorageCodec::ParseDateTime(text);
+    ASSERT_TRUE(time) << text;
+    EXPECT_EQ(StorageCodec::FormatDateTime(*time), text);
+  }
+  const char* refused[] = {"9999-12-31 23:59:59", "9999-12-31 00:00:00", "1600-01-01 00:00:00", "2262-04-11 23:47:17",
+                           "1677-09-21 00:12:43", "2023-02-29 00:00:00", "2023-04-31 10:00:00", "0000-01-01 00:00:00",
+                           "2023-01-01 24:00:00"};
+  for (const char* text : refused) EXPECT_EQ(StorageCodec::ParseDateTime(text), std::nullopt) << text;
+  KVStorage::SetString("d", "9999-12-31 23:59:59");
+  using namespace std::chrono;
+  const auto fallback = sys_days{2026y / 1 / 2};
+  EXPECT_EQ(KVStorage::GetDateTime("d", fallback), fallback);
 }
 
 }  // namespace

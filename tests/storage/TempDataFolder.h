@@ -9,6 +9,7 @@
 
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/SaveFailures.h"
 #include "game/framework/storage/PrefsFileStore.h"
 
 // Every storage test runs in its own fresh data folder with a fixed cipher key, never the real profile.
@@ -21,12 +22,14 @@ class TempDataFolder : public ::testing::Test {
     setenv(PrefsFileStore::kDeviceIdEnvVar, "1a2b3c", 1);
     unsetenv(PrefsFileStore::kKeyPrefixEnvVar);
     eng::DataFolder::Set(dir);
+    eng::SaveFailures::Clear();
     Reload();
   }
   void TearDown() override {
     PrefsFileStore::ResetInstance();
     eng::Preferences::ResetInstance();
     eng::DataFolder::Set("");
+    eng::SaveFailures::Clear();
     unsetenv(PrefsFileStore::kDeviceIdEnvVar);
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);

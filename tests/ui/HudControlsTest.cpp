@@ -15,6 +15,9 @@
 #include "game/ui/HomePanel.h"
 #include "game/ui/InteractionPanel.h"
 #include "game/ui/PauseOverlay.h"
+#include "game/ui/dialogs/WindowFlowDialogs.h"
+#include "game/ui/dialog/TipsDialog.h"
+#include "engine/storage/SaveFailures.h"
 
 namespace {
 
@@ -249,6 +252,33 @@ TEST_F(HomeTest, HomeShowsTheEndlessAndTheChallengeBests) {
     EXPECT_EQ(home.endlessBestText->text, c.endlessText);
     EXPECT_EQ(home.challengeBestText->text, c.challengeText);
   }
+}
+
+// A save that failed is never silent: the home screen says so while it stands, and each new failure
+// shows a tip once.
+TEST_F(HomeTest, FailedSavesShowALineAndATip) {
+  WindowFlowDialogs::Install();
+  HomePanel& home = *hud().homePanel;
+  ASSERT_TRUE(home.shown());
+  auto tips = [] {
+    int n = 0;
+    for (Dialog* d : Dialog::ShowingDialogs())
+      if (auto* tip = dynamic_cast<TipsDialog*>(d); tip && tip->tipsTxt && tip->tipsTxt->text == HomePanel::kSaveWarning) ++n;
+    return n;
+  };
+  EXPECT_EQ(home.saveWarningText->text, "");
+  eng::SaveFailures::Report("/data/preferences.json", "Permission denied");
+  engine().Frame(kFrame);
+  EXPECT_EQ(home.saveWarningText->text, HomePanel::kSaveWarning);
+  EXPECT_EQ(tips(), 1);
+  engine().Frame(kFrame);
+  EXPECT_EQ(tips(), 1);  // one tip per failure, not per frame
+  eng::SaveFailures::Resolved("/data/preferences.json");
+  engine().Frame(kFrame);
+  EXPECT_EQ(home.saveWarningText->text, "");
+  eng::SaveFailures::Clear();
+  WindowFlowDialogs::Uninstall();
+  Dialog::ResetAll();
 }
 
 TEST_F(HomeTest, EndBannerButtonsLeadHomeAndRetry) {

@@ -27,15 +27,17 @@ class FileUtils {
     return eng::AtomicFile::Write(path, nlohmann::json(data).dump(2) + "\n");
   }
 
-  // nullopt when the file does not exist. A file that is not valid JSON for T is moved aside with a
-  // warning and also gives nullopt, so the caller starts from defaults instead of failing.
+  // nullopt when the file does not exist. A file that is not valid JSON for T, or that is refused (not a
+  // regular file, too large), is moved aside with a warning and also gives nullopt, so the caller starts
+  // from defaults instead of failing.
   template <class T>
   static std::optional<T> LoadObjectToFile(const std::string& path) {
-    auto text = eng::AtomicFile::Read(path);
-    if (!text) return std::nullopt;
+    const eng::AtomicFile::Contents file = eng::AtomicFile::Load(path);
+    if (file.status == eng::AtomicFile::ReadStatus::Refused) eng::AtomicFile::MoveAside(path, file.problem);
+    if (file.status != eng::AtomicFile::ReadStatus::Read) return std::nullopt;
     try {
-      return ParseToObject<T>(*text);
-    } catch (const nlohmann::json::exception& e) {
+      return ParseToObject<T>(file.bytes);
+    } catch (const std::exception& e) {
       eng::AtomicFile::MoveAside(path, e.what());
       return std::nullopt;
     }

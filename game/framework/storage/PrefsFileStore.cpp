@@ -8,6 +8,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/CLocaleNumber.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/SaveFailures.h"
 #include "game/framework/crypto/Base64.h"
 #include "game/framework/crypto/DesCbc.h"
 
@@ -46,23 +47,6 @@ std::vector<std::string> Split(const std::string& s, std::string_view sep, bool 
     if (hit == std::string::npos) return parts;
     pos = hit + sep.size();
   }
-}
-
-bool IsValidUtf8(std::string_view s) {
-  for (size_t i = 0; i < s.size();) {
-    auto c = static_cast<unsigned char>(s[i]);
-    size_t extra;
-    if (c < 0x80) extra = 0;
-    else if (c >= 0xc2 && c <= 0xdf) extra = 1;
-    else if (c >= 0xe0 && c <= 0xef) extra = 2;
-    else if (c >= 0xf0 && c <= 0xf4) extra = 3;
-    else return false;
-    if (i + extra >= s.size() && extra > 0) return false;
-    for (size_t k = 1; k <= extra; ++k)
-      if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2) return false;
-    i += 1 + extra;
-  }
-  return true;
 }
 
 std::optional<bool> ParseBool(const std::string& text) {
@@ -156,8 +140,11 @@ void PrefsFileStore::DeleteKey(const std::string& key) {
 }
 
 void PrefsFileStore::DeleteAll() {
-  bool removed = eng::AtomicFile::Remove(encryptedPath());
-  removed = eng::AtomicFile::Remove(plainPath()) && removed;
+  // The backups go too, or a later load would bring the old values back from them.
+  bool removed = true;
+  for (const std::string& path : {encryptedPath(), plainPath(), eng::AtomicFile::BackupPathOf(encryptedPath()),
+                                  eng::AtomicFile::BackupPathOf(plainPath())})
+    removed = eng::AtomicFile::Remove(path) && removed;
   if (removed) keepOffDisk_ = false;
   table_.clear();
   changed_ = true;
@@ -166,7 +153,8 @@ void PrefsFileStore::DeleteAll() {
 bool PrefsFileStore::Flush() {
   if (!changed_) return true;
   if (keepOffDisk_) {
-    std::fprintf(stderr, "warning: not saving over the unreadable storage file in %s\n", folder_.c_str());
+    eng::SaveFailures::Report(encryptionEnabled_ ? encryptedPath() : plainPath(),
+                              "a damaged copy that could not be moved aside is in the way");
     return false;
   }
   return WriteFile(encryptionEnabled_);
@@ -177,7 +165,13 @@ bool PrefsFileStore::WriteFile(bool encrypted) {
   const std::string target = encrypted ? encryptedPath() : plainPath();
   const std::string other = encrypted ? plainPath() : encryptedPath();
   std::string bytes = encrypted ? Base64::Encode(DesCbc::Encrypt(text, key_, key_)) : text;
-  if (!eng::AtomicFile::Write(target, bytes)) return false;
+  auto sound = [this, encrypted](std::string_view old) {
+    std::string problem;
+    auto oldText = TextOf(old, encrypted, problem);
+    Table table;
+    return oldText && ParseText(std::move(*oldText), table) == 0;
+  };
+  if (!eng::AtomicFile::WriteKeepingBackup(target, bytes, sound)) return false;
   // Only after the new file is safely in place does the other one go.
   eng::AtomicFile::Remove(other);
   return true;
@@ -256,49 +250,92 @@ void PrefsFileStore::SetAside(const std::string& path, const std::string& reason
   if (eng::AtomicFile::MoveAside(path, reason).empty()) keepOffDisk_ = true;
 }
 
-std::optional<std::string> PrefsFileStore::ReadEncrypted() {
-  const std::string path = encryptedPath();
-  auto raw = eng::AtomicFile::Read(path);
-  if (!raw) {
-    SetAside(path, "cannot read it");
+std::optional<std::string> PrefsFileStore::TextOf(std::string_view bytes, bool encrypted, std::string& problem) const {
+  if (!encrypted) return std::string(bytes);
+  auto cipher = Base64::Decode(bytes);
+  if (!cipher) {
+    problem = "not Base64 text";
     return std::nullopt;
   }
-  auto cipher = Base64::Decode(*raw);
-  std::optional<std::string> text;
-  if (cipher) text = DesCbc::Decrypt(*cipher, key_, key_);
-  if (!text || !IsValidUtf8(*text)) {
-    SetAside(path, cipher ? "cannot decrypt it" : "not Base64 text");
-    return std::nullopt;
-  }
+  // Any bytes are accepted as text: what a flush wrote must always read back.
+  auto text = DesCbc::Decrypt(*cipher, key_, key_);
+  if (!text) problem = "cannot decrypt it";
   return text;
+}
+
+PrefsFileStore::FileRead PrefsFileStore::ReadSource(const std::string& path, bool encrypted) const {
+  FileRead read;
+  const eng::AtomicFile::Contents file = eng::AtomicFile::Load(path);
+  if (file.status == eng::AtomicFile::ReadStatus::Missing) return read;
+  if (file.status == eng::AtomicFile::ReadStatus::Refused) {
+    read.problem = file.problem;
+    return read;
+  }
+  auto text = TextOf(file.bytes, encrypted, read.problem);
+  if (!text) return read;
+  Table table;
+  read.skipped = ParseText(std::move(*text), table);
+  if (read.skipped > 0) read.problem = std::to_string(read.skipped) + " unreadable entries";
+  // A file of nothing but damage has nothing to give.
+  if (read.skipped == 0 || !table.empty()) read.table = std::move(table);
+  return read;
 }
 
 void PrefsFileStore::Load() {
   table_.clear();
-  std::string source;
-  std::optional<std::string> text;
-  if (eng::AtomicFile::Exists(encryptedPath())) {
-    text = ReadEncrypted();
-    if (text) {
-      wasReadEncrypted_ = true;
-      source = encryptedPath();
+  struct Source {
+    std::string path;
+    bool encrypted;
+  };
+  // Newest first: the encrypted file, the plain one it replaced, then their backups.
+  const Source sources[] = {{encryptedPath(), true},
+                            {plainPath(), false},
+                            {eng::AtomicFile::BackupPathOf(encryptedPath()), true},
+                            {eng::AtomicFile::BackupPathOf(plainPath()), false}};
+  size_t next = 0;
+  std::optional<Table> readable;  // what a damaged file could still tell
+  bool damaged = false;
+  bool writeEncrypted = false;
+  for (; next < 2; ++next) {
+    if (!eng::AtomicFile::Exists(sources[next].path)) continue;
+    FileRead read = ReadSource(sources[next].path, sources[next].encrypted);
+    if (read.table && read.skipped == 0) {
+      table_ = std::move(*read.table);
+      wasReadEncrypted_ = sources[next].encrypted;
+      return;
+    }
+    // Damaged: kept aside for inspection, and recovered from the files after it.
+    SetAside(sources[next].path, read.problem);
+    readable = std::move(read.table);
+    damaged = true;
+    writeEncrypted = sources[next].encrypted;
+    ++next;
+    break;
+  }
+  std::string recoveredFrom;
+  for (; next < std::size(sources) && recoveredFrom.empty(); ++next) {
+    if (!eng::AtomicFile::Exists(sources[next].path)) continue;
+    FileRead read = ReadSource(sources[next].path, sources[next].encrypted);
+    if (read.table) {
+      table_ = std::move(*read.table);
+      recoveredFrom = sources[next].path;
+      if (!damaged) writeEncrypted = sources[next].encrypted;
+    } else {
+      eng::AtomicFile::MoveAside(sources[next].path, read.problem);
     }
   }
-  // The plain file is also the fallback when the encrypted one was unreadable and set aside.
-  if (!text && eng::AtomicFile::Exists(plainPath())) {
-    text = eng::AtomicFile::Read(plainPath());
-    source = plainPath();
-    if (!text) SetAside(source, "cannot read it");
-  }
-  if (!text) return;
-  Table loaded;
-  int skipped = ParseText(std::move(*text), loaded);
-  table_ = std::move(loaded);
-  if (skipped > 0) {
-    // The damaged original is kept aside; what could be read goes back to disk at once, so a restart
-    // before the next flush does not lose it.
-    SetAside(source, std::to_string(skipped) + " unreadable entries");
-    changed_ = true;
-    if (!keepOffDisk_ && !table_.empty()) WriteFile(wasReadEncrypted_);
-  }
+  // The damaged file's readable entries are newer than any backup.
+  if (readable)
+    for (auto& [key, value] : *readable) {
+      auto it = std::find_if(table_.begin(), table_.end(), [&](const auto& e) { return e.first == key; });
+      if (it != table_.end()) it->second = std::move(value);
+      else table_.emplace_back(key, std::move(value));
+    }
+  if (recoveredFrom.empty() && table_.empty()) return;
+  if (!recoveredFrom.empty())
+    std::fprintf(stderr, "warning: the key-value storage in %s was missing or damaged; recovered it from %s\n",
+                 folder_.c_str(), recoveredFrom.c_str());
+  // On disk again at once, so a restart before the next flush keeps what was recovered.
+  changed_ = true;
+  if (!keepOffDisk_) WriteFile(writeEncrypted);
 }

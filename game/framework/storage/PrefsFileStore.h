@@ -2,13 +2,16 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
 
 // The typed key-value table behind KVStorage, loaded once from the data folder and written back only
 // on Flush(). The file is text ("key : value : type" entries joined by " ; "), stored plain or as
-// Base64 of the DES-CBC encrypted text. Only one of the two files exists after a flush.
+// Base64 of the DES-CBC encrypted text. Only one of the two files exists after a flush; each flush keeps
+// the file it replaces as "<file>.bak". A damaged file is moved aside and recovered from the backup,
+// with the entries it could still tell on top (they are newer).
 class PrefsFileStore {
  public:
   using Value = std::variant<std::string, int32_t, bool, float, int64_t>;
@@ -22,7 +25,7 @@ class PrefsFileStore {
   // The device part of the key (first 4 characters); BRICKBALL_DEVICE_ID overrides the machine id.
   static constexpr const char* kDeviceIdEnvVar = "BRICKBALL_DEVICE_ID";
 
-  // Loads from `folder` at once. A file that cannot be read is moved aside and the table starts empty.
+  // Loads from `folder` at once. A damaged file is moved aside and recovered as far as the backup allows.
   PrefsFileStore(std::string folder, std::string cipherKey);
 
   // The process-wide store over eng::DataFolder, created on first use.
@@ -47,7 +50,7 @@ class PrefsFileStore {
   // Empties the table and deletes both files; a later Flush writes an empty store, never the old values.
   void DeleteAll();
   // Writes the table when anything was ever written; false when the write failed (then the file on disk
-  // is untouched and the values stay in memory).
+  // is untouched, the values stay in memory and the failure goes to SaveFailures).
   bool Flush();
 
   static std::string Escape(const std::string& text);
@@ -55,12 +58,21 @@ class PrefsFileStore {
   static std::string ValueText(const Value& value);
   static const char* TypeName(const Value& value);
   static std::string BuildText(const Table& table);
-  // Fills `table` from file text; returns the number of entries that were skipped as unreadable.
+  // Fills `table` from file text; returns the number of entries that were skipped as unreadable. Any
+  // bytes are accepted; never throws.
   static int ParseText(std::string text, Table& table);
+  // The text held by a file's bytes (decrypted when `encrypted`); nullopt with the reason when there is
+  // none.
+  std::optional<std::string> TextOf(std::string_view bytes, bool encrypted, std::string& problem) const;
 
  private:
+  struct FileRead {
+    std::optional<Table> table;  // nothing when the file gave no entries at all
+    int skipped = 0;
+    std::string problem;
+  };
   void Load();
-  std::optional<std::string> ReadEncrypted();
+  FileRead ReadSource(const std::string& path, bool encrypted) const;
   bool WriteFile(bool encrypted);
   void SetAside(const std::string& path, const std::string& reason);
 

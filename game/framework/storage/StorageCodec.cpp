@@ -1,7 +1,6 @@
 #include "game/framework/storage/StorageCodec.h"
 
 #include <cstdio>
-#include <ctime>
 
 #include "engine/storage/CLocaleNumber.h"
 
@@ -29,30 +28,35 @@ std::optional<std::vector<int>> StorageCodec::SplitIntList(const std::string& te
 }
 
 std::string StorageCodec::FormatDateTime(DateTime time) {
-  std::time_t t = std::chrono::system_clock::to_time_t(time);
-  std::tm tm{};
-  gmtime_r(&t, &tm);
+  using namespace std::chrono;
+  const sys_seconds secs = floor<seconds>(time);
+  const sys_days day = floor<days>(secs);
+  const year_month_day ymd{day};
+  const hh_mm_ss<seconds> hms{secs - day};
   char buf[80];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
-                tm.tm_hour, tm.tm_min, tm.tm_sec);
+  std::snprintf(buf, sizeof buf, "%04d-%02u-%02u %02d:%02d:%02d", static_cast<int>(ymd.year()),
+                static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()), static_cast<int>(hms.hours().count()),
+                static_cast<int>(hms.minutes().count()), static_cast<int>(hms.seconds().count()));
   return buf;
 }
 
 std::optional<StorageCodec::DateTime> StorageCodec::ParseDateTime(const std::string& text) {
+  using namespace std::chrono;
   int y, mo, d, h, mi, s;
   char sep;
   int used = 0;
   if (std::sscanf(text.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d%n", &y, &mo, &d, &sep, &h, &mi, &s, &used) != 7 ||
       used != static_cast<int>(text.size()) || (sep != ' ' && sep != 'T'))
     return std::nullopt;
-  if (mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 60)
+  if (y < 1 || mo < 1 || mo > 12 || d < 1 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59)
     return std::nullopt;
-  std::tm tm{};
-  tm.tm_year = y - 1900;
-  tm.tm_mon = mo - 1;
-  tm.tm_mday = d;
-  tm.tm_hour = h;
-  tm.tm_min = mi;
-  tm.tm_sec = s;
-  return std::chrono::system_clock::from_time_t(timegm(&tm));
+  const year_month_day ymd{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
+  if (!ymd.ok()) return std::nullopt;  // 31 April, 29 February of a common year
+  // In whole seconds first: a time point counts nanoseconds in 64 bits, about 1678 to 2262, and a date
+  // outside that is refused rather than wrapped round to another one.
+  const sys_seconds when = sys_days{ymd} + hours{h} + minutes{mi} + seconds{s};
+  constexpr auto kFirst = ceil<seconds>(DateTime::min());
+  constexpr auto kLast = floor<seconds>(DateTime::max());
+  if (when < kFirst || when > kLast) return std::nullopt;
+  return time_point_cast<DateTime::duration>(when);
 }

@@ -36,6 +36,7 @@ void WindowFlowDialogs::Install() {
     EventDispatcherExtension::DispatchEvent(Reg::EventDispatcher(), AppEventType::BACK_HOME);
     GameDialogs::ShowTips("This level is not available");
   };
+  FlowDialogs::saveFailed = [](const std::string& notice) { GameDialogs::ShowTips(notice); };
   ReviveOffer::answer = [](const ReviveOffer::Offer& offer) {
     if (offer.bonus)
       GameDialogs::ShowBonusRevive(offer.accept, offer.decline);
