@@ -150,8 +150,8 @@ done
 [ "$(field "$(tail -1 "$tmp/k.out")" coins)" -ge 105 ] || fail "after the kills: coins lost"
 [ -z "$(ls "$d" | grep -e '\.tmp-' -e '\.corrupt-')" ] || fail "after the kills: $(ls "$d")"
 
-# A folder where nothing can be saved: the game is played, but the run fails with exit status 1 and
-# one line naming a file that could not be saved.
+# A folder where nothing can be saved is refused before anything is played: exit status 2 and one
+# line naming the folder. (A save that fails later, during the run, gives exit status 1.)
 ro="$tmp/readonly"
 mkdir -p "$ro"
 chmod 755 "$tmp"
@@ -161,9 +161,9 @@ set +e
 as_user "$bin" sim --main 1 --seed 11 --data-dir "$ro" $win >"$tmp/ro.out" 2>"$tmp/ro.err"
 rc=$?
 set -e
-[ $rc -eq 1 ] || fail "read-only folder: exit status $rc, not 1 ($(cat "$tmp/ro.err"))"
+[ $rc -eq 2 ] || fail "read-only folder: exit status $rc, not 2 ($(cat "$tmp/ro.err"))"
 [ "$(wc -l <"$tmp/ro.err")" -eq 1 ] || fail "read-only folder: not one line on stderr: $(cat "$tmp/ro.err")"
-grep -q "^brickball sim: cannot save $ro/" "$tmp/ro.err" || fail "read-only folder: the file is not named: $(cat "$tmp/ro.err")"
-[ "$(field "$(tail -1 "$tmp/ro.out")" result)" = won ] || fail "read-only folder: the game was not played"
+grep -q "$ro" "$tmp/ro.err" || fail "read-only folder: the folder is not named: $(cat "$tmp/ro.err")"
+[ ! -s "$tmp/ro.out" ] || fail "read-only folder: a game was played"
 
 echo "sim progress ok"
