@@ -7,11 +7,13 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+union SDL_Event;
 
 namespace eng {
 
 class Renderer;
 class Input;
+class FramePacer;
 
 struct AppOptions {
   std::string title = "brickball";
@@ -26,7 +28,9 @@ struct AppOptions {
   bool Parse(int argc, char** argv, std::string& error);
 };
 
-// Owns the engine, the window and the services; runs the frame loop with real frame time.
+// Owns the engine, the window and the services; runs the frame loop with real frame time. A window
+// presents at the display's rate (vsync, else a cap at 60 frames a second) and, while the engine has
+// nothing to animate, draws nothing and waits for the next event.
 class Application {
  public:
   explicit Application(AppOptions options);
@@ -53,6 +57,11 @@ class Application {
 
  private:
   void PollEvents();
+  void HandleEvent(const SDL_Event& e);
+  bool MayWaitForInput() const;
+  void WaitForInput();
+  double FramePeriod() const;
+  void PaceFrame(FramePacer& pacer);
   void SetPaused(bool paused);
   void UpdateViewport();
   bool SaveScreenshot();

@@ -34,6 +34,8 @@ class TweenManager {
   void KillAll(bool complete = false);
   bool IsTweening(const void* target) const;
   int ActiveCount() const;
+  // Whether any tween still moves (not paused, its target alive): the engine keeps drawing frames.
+  bool Playing() const;
 
   void Kill(const Tween& t, bool complete);
   void Complete(const Tween& t);
@@ -52,6 +54,7 @@ class TweenManager {
 
   Engine* engine_;
   int hook_ = 0;
+  int demand_ = 0;
   std::vector<std::shared_ptr<TweenCore>> active_;
   int busy_ = 0;  // inside update or callbacks: removal waits
   std::function<float()> random_;

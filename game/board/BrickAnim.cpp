@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "game/board/BrickRender.h"
 
@@ -76,4 +77,6 @@ void BrickAnim::Update() {
     if (!die) s += kBreathAmount * std::sin(2 * eng::kPi * (static_cast<float>(now) / kBreathPeriod + breathPhase_));
     face->SetLocalScale(eng::Vec3{1.0f, s, 1.0f});
   }
+  // Breathing, the idle glances and the timed states all move with time.
+  if (!die || stateUntil_ >= 0) eng::Engine::RequestNextFrame();
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 
 void BrickRender::Awake() { sortingGroupList = sortingGroups; }
@@ -85,8 +86,9 @@ void BrickRender::ApplyColours() {
 
 void BrickRender::LateUpdate() {
   ApplyColours();
-  if (!number) return;
   double now = eng::Time::time();
+  if (now < flashUntil || now < shakeUntil) eng::Engine::RequestNextFrame();  // the hit fades
+  if (!number) return;
   if (now < shakeUntil) {
     float k = static_cast<float>((shakeUntil - now) / kNumberShakeTime) * 0.03f;
     float a = static_cast<float>(now) * 90.0f;

@@ -1,5 +1,6 @@
 #include "game/cannon/BallSpeedAccelerator.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "game/cannon/Character.h"
 
@@ -14,6 +15,7 @@ void BallSpeedAccelerator::Reset() {
 
 void BallSpeedAccelerator::Update() {
   if (!isWorking) return;
+  eng::Engine::RequestNextFrame();  // the speed-up counts frame time
   speedUpTimer += eng::Time::deltaTime();
   if (speedUpTimer >= 10 && speedUpStep == 0) {
     speedUpStep = 1;
