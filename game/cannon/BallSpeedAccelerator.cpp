@@ -1,6 +1,5 @@
 #include "game/cannon/BallSpeedAccelerator.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "game/cannon/Character.h"
 
@@ -15,7 +14,6 @@ void BallSpeedAccelerator::Reset() {
 
 void BallSpeedAccelerator::Update() {
   if (!isWorking) return;
-  eng::Engine::RequestNextFrame();  // the speed-up counts frame time
   speedUpTimer += eng::Time::deltaTime();
   if (speedUpTimer >= 10 && speedUpStep == 0) {
     speedUpStep = 1;
@@ -41,7 +39,8 @@ eng::Routine BallSpeedAccelerator::HideIndicator() {
 }
 
 eng::Routine BallSpeedAccelerator::EndlessCheck() {
-  for (;;) {
+  // Only while balls fly: a volley left for the home screen must not keep a check (and frames) going.
+  while (character && !character->work_Ball.empty()) {
     if (character) character->HandleAbnormalColliderBall();
     co_await eng::WaitSeconds{5};
   }
