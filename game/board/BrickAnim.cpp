@@ -77,6 +77,6 @@ void BrickAnim::Update() {
     if (!die) s += kBreathAmount * std::sin(2 * eng::kPi * (static_cast<float>(now) / kBreathPeriod + breathPhase_));
     face->SetLocalScale(eng::Vec3{1.0f, s, 1.0f});
   }
-  // Breathing, the idle glances and the timed states all move with time.
-  if (!die || stateUntil_ >= 0) eng::Engine::RequestNextFrame();
+  // A face breathes and glances about with time; a brick without one shows nothing of its state.
+  if (face && !die) eng::Engine::RequestNextFrame();
 }

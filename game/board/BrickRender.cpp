@@ -57,6 +57,7 @@ void BrickRender::Flash() {
   double now = eng::Time::time();
   flashUntil = now + kFlashTime;
   shakeUntil = now + kNumberShakeTime;  // the colours follow in LateUpdate, before anything is drawn
+  eng::Engine::RequestNextFrame();
 }
 
 bool BrickRender::IsFlashing() const { return eng::Time::time() < flashUntil; }
