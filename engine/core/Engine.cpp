@@ -35,6 +35,23 @@ void Engine::RemoveHook(int id) {
   std::erase_if(hooks_, [id](const HookEntry& h) { return h.id == id; });
 }
 
+int Engine::AddFrameDemand(std::function<bool()> busy) {
+  int id = nextHookId_++;
+  demands_.emplace_back(id, std::move(busy));
+  return id;
+}
+
+void Engine::RemoveFrameDemand(int id) {
+  std::erase_if(demands_, [id](const auto& d) { return d.first == id; });
+}
+
+bool Engine::HasWork() const {
+  if (frameRequested_ || scene_->NeedsFrame()) return true;
+  for (const auto& d : demands_)
+    if (d.second()) return true;
+  return false;
+}
+
 void Engine::RunHooks(Hook hook) {
   // Copy: a hook may add or remove hooks.
   std::vector<std::function<void()>> run;
@@ -45,6 +62,8 @@ void Engine::RunHooks(Hook hook) {
 
 void Engine::Frame(float realDelta) {
   realDelta = std::clamp(realDelta, 0.0f, kMaxDeltaTime);
+  bool worked = HasWork();  // what asked for this frame, before its request is cleared
+  frameRequested_ = false;
   ++Time::frameCount_;
   Time::unscaledDeltaTime_ = realDelta;
   Time::deltaTime_ = realDelta * Time::timeScale_;
@@ -69,10 +88,13 @@ void Engine::Frame(float realDelta) {
   scene_->LateUpdate();
   RunHooks(Hook::AfterLateUpdate);
   RunHooks(Hook::Render);
-  scene_->EndOfFrame();
+  // What changes after drawing is seen only in the next frame.
+  if (scene_->EndOfFrame()) frameRequested_ = true;
   RunHooks(Hook::EndOfFrame);
-  scene_->FlushDestroyed();
+  if (scene_->FlushDestroyed()) frameRequested_ = true;
   RunHooks(Hook::FrameEnd);
+  worked = worked || HasWork();
+  quietFrames_ = worked ? 0 : std::min(quietFrames_ + 1, kSettleFrames);
 }
 
 bool Engine::RunUntil(const std::function<bool()>& pred, int maxFrames, float realDelta) {

@@ -37,6 +37,24 @@ class Engine {
   int AddHook(Hook hook, std::function<void()> fn, int order = 0);
   void RemoveHook(int id);
 
+  // Whether another frame would change anything, so a window with nothing to animate can wait for
+  // input instead of drawing. True while something asked for the next frame (RequestFrame), a routine
+  // waits, a component waits to start, a service's demand holds (tweens playing, a touch held or input
+  // not yet seen), and for kSettleFrames quiet frames after the last one with work, so a change a
+  // component only reads one frame later still reaches the screen. Reads state only: safe to ask
+  // at any time.
+  bool NeedsFrame() const { return quietFrames_ < kSettleFrames || HasWork(); }
+  static constexpr int kSettleFrames = 2;
+  // Asks for the next frame; a component animating on its own (not through a tween or routine) calls
+  // it every frame it moves. Cleared when the next frame begins.
+  void RequestFrame() { frameRequested_ = true; }
+  static void RequestNextFrame() {
+    if (current_) current_->RequestFrame();
+  }
+  // A service's own answer to NeedsFrame; returns an id for RemoveFrameDemand.
+  int AddFrameDemand(std::function<bool()> busy);
+  void RemoveFrameDemand(int id);
+
   template <class T>
   T* Get() const {
     const Slot* s = Find(typeid(T));
@@ -69,6 +87,7 @@ class Engine {
     std::function<void()> fn;
   };
   void RunHooks(Hook hook);
+  bool HasWork() const;
 
   static inline Engine* current_ = nullptr;
   Engine* previous_ = nullptr;
@@ -91,6 +110,9 @@ class Engine {
   std::vector<Slot> services_;
   double accumulator_ = 0;
   int nextHookId_ = 1;
+  std::vector<std::pair<int, std::function<bool()>>> demands_;
+  bool frameRequested_ = false;
+  int quietFrames_ = 0;  // frames in a row that began and ended with no work
 };
 
 }  // namespace eng

@@ -133,13 +133,18 @@ void RoutineScheduler::StopAllOf(Component* owner) {
 }
 
 template <class Pred>
-void RoutineScheduler::ResumeWhere(Pred pred) {
+int RoutineScheduler::ResumeWhere(Pred pred) {
+  int resumed = 0;
   size_t n = states_.size();  // routines started during the pass wait for the next one
   for (size_t i = 0; i < n; ++i) {
     RoutineState* s = states_[i].get();
     if (!*s->alive || s->running) continue;
-    if (pred(*s)) Resume(s);
+    if (pred(*s)) {
+      Resume(s);
+      ++resumed;
+    }
   }
+  return resumed;
 }
 
 void RoutineScheduler::ResumeUpdate() {
@@ -161,9 +166,15 @@ void RoutineScheduler::ResumeFixedStep() {
   ResumeWhere([&](RoutineState& s) { return s.wait == WaitKind::FixedStep && s.frame < pass; });
 }
 
-void RoutineScheduler::ResumeEndOfFrame() {
+int RoutineScheduler::ResumeEndOfFrame() {
   uint64_t pass = ++gEndOfFramePass;
-  ResumeWhere([&](RoutineState& s) { return s.wait == WaitKind::EndOfFrame && s.frame < pass; });
+  return ResumeWhere([&](RoutineState& s) { return s.wait == WaitKind::EndOfFrame && s.frame < pass; });
+}
+
+bool RoutineScheduler::AnyWaiting() const {
+  for (const auto& s : states_)
+    if (*s->alive) return true;
+  return false;
 }
 
 void RoutineScheduler::Collect() {

@@ -141,15 +141,17 @@ class RoutineScheduler {
   void StopAllOf(Component* owner);
   void ResumeUpdate();      // next-frame, timed and until waits
   void ResumeFixedStep();
-  void ResumeEndOfFrame();
+  int ResumeEndOfFrame();   // returns how many resumed
   void Collect();           // frees finished and stopped routines
   size_t count() const { return states_.size(); }
+  // Whether any routine is still waiting: each needs frames to see its wait end.
+  bool AnyWaiting() const;
 
  private:
   void Resume(RoutineState* s);
   void Finish(RoutineState* s);
   template <class Pred>
-  void ResumeWhere(Pred pred);
+  int ResumeWhere(Pred pred);
   std::vector<std::unique_ptr<RoutineState>> states_;
 };
 

@@ -91,7 +91,11 @@ void Scene::LateUpdate() {
   ForEachLive(2, [](Component* c) { c->LateUpdate(); });
 }
 
-void Scene::EndOfFrame() { routines_.ResumeEndOfFrame(); }
+bool Scene::EndOfFrame() { return routines_.ResumeEndOfFrame() > 0; }
+
+bool Scene::NeedsFrame() const {
+  return !startQueue_.empty() || !destroyObjects_.empty() || !destroyComponents_.empty() || routines_.AnyWaiting();
+}
 
 void Scene::MarkDestroy(GameObject* obj) {
   if (obj->pendingDestroy_) return;
@@ -126,7 +130,8 @@ void Scene::DestroyNow(GameObject* obj) {
   componentsDirty_ = true;
 }
 
-void Scene::FlushDestroyed() {
+bool Scene::FlushDestroyed() {
+  const bool any = !destroyObjects_.empty() || !destroyComponents_.empty();
   while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
     auto comps = std::move(destroyComponents_);
     destroyComponents_.clear();
@@ -163,6 +168,7 @@ void Scene::FlushDestroyed() {
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->pendingDestroy_; });
   }
   routines_.Collect();
+  return any;
 }
 
 void Scene::Unload() {

@@ -30,13 +30,18 @@ class Scene {
   void Unload();
   void DestroyAll();
 
-  // The phases, in frame order; Engine::Frame calls them.
+  // The phases, in frame order; Engine::Frame calls them. The last two run after drawing and tell
+  // whether they changed anything (a routine resumed, an object or component destroyed).
   void RunStarts();
   void FixedUpdate();
   void Update();
   void LateUpdate();
-  void EndOfFrame();
-  void FlushDestroyed();
+  bool EndOfFrame();
+  bool FlushDestroyed();
+
+  // Whether the next frame has work here: a routine waiting, a component waiting to start, or
+  // something marked for destruction.
+  bool NeedsFrame() const;
 
  private:
   friend class GameObject;

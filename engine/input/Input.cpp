@@ -22,6 +22,10 @@ Input& Input::Install(Engine& engine) {
   engine.AddHook(Engine::Hook::FrameEnd, [e] {
     if (Input* i = e->Get<Input>()) i->EndFrame();
   }, 1000);
+  engine.AddFrameDemand([e] {
+    const Input* i = e->Get<Input>();
+    return i && i->Busy();
+  });
   return *in;
 }
 

@@ -34,7 +34,8 @@ class Input {
   static constexpr int kKeyEscape = 27;
   static constexpr int kKeyAcBack = (1 << 30) | 270;  // SDLK_AC_BACK
 
-  // Makes an Input the engine's service and clears its frame flags at every frame end.
+  // Makes an Input the engine's service, clears its frame flags at every frame end and keeps frames
+  // coming while it is busy.
   static Input& Install(Engine& engine);
 
   bool PointerDown() const { return down_; }   // pressed this frame
@@ -71,6 +72,8 @@ class Input {
   void EndFrame();
   // Decides what a press that went down belongs to; run at the start of every frame.
   void ResolvePress() const;
+  // A touch held, or input no frame has seen yet: the engine keeps drawing frames.
+  bool Busy() const { return held_ || down_ || up_ || !keys_.empty(); }
 
  private:
   bool down_ = false, held_ = false, up_ = false;

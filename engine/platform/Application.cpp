@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/ArgReader.h"
 #include "engine/platform/DecimalNumber.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/PngWriter.h"
 #include "engine/render/Camera.h"
 #include "engine/render/NullRenderer.h"
@@ -194,25 +195,59 @@ void Application::SetPaused(bool paused) {
 
 void Application::PollEvents() {
   SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-    switch (e.type) {
-      case SDL_QUIT: quit_ = true; break;
-      case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
-      case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
-      case SDL_WINDOWEVENT:
-        switch (e.window.event) {
-          case SDL_WINDOWEVENT_SIZE_CHANGED:
-          case SDL_WINDOWEVENT_RESIZED: UpdateViewport(); break;
-          case SDL_WINDOWEVENT_FOCUS_LOST:
-          case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
-          case SDL_WINDOWEVENT_FOCUS_GAINED:
-          case SDL_WINDOWEVENT_RESTORED: SetPaused(false); break;
-          default: break;
-        }
-        break;
-      default: input_->HandleEvent(e, pixelScaleX_, pixelScaleY_); break;
-    }
+  while (SDL_PollEvent(&e)) HandleEvent(e);
+}
+
+void Application::HandleEvent(const SDL_Event& e) {
+  // Any event may change what the window shows (an exposed or resized window, a touch): draw a frame.
+  engine_.RequestFrame();
+  switch (e.type) {
+    case SDL_QUIT: quit_ = true; break;
+    case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
+    case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED: UpdateViewport(); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED: SetPaused(false); break;
+        default: break;
+      }
+      break;
+    default: input_->HandleEvent(e, pixelScaleX_, pixelScaleY_); break;
   }
+}
+
+bool Application::MayWaitForInput() const {
+  // A run of a set number of frames (screenshots, tests) never waits: nobody would wake it.
+  return !options_.headless && options_.quitAfterFrames == 0;
+}
+
+void Application::WaitForInput() {
+  // Nothing can change before the next event; the timeout only bounds a wake-up the platform missed.
+  constexpr int kWaitMs = 500;
+  SDL_Event e;
+  if (SDL_WaitEventTimeout(&e, kWaitMs)) HandleEvent(e);
+}
+
+double Application::FramePeriod() const {
+  SDL_RendererInfo info{};
+  const bool vsync = sdlRenderer_ && SDL_GetRendererInfo(sdlRenderer_, &info) == 0 &&
+                     (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  SDL_DisplayMode mode{};
+  const int hz = window_ && SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
+  if (!vsync || hz <= 0) return 1.0 / 60.0;
+  // Presenting waits for the display and sets the pace; the cap, a little above the display's rate,
+  // only catches a present that does not wait after all.
+  return 0.9 / hz;
+}
+
+void Application::PaceFrame(FramePacer& pacer) {
+  const double now = static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency();
+  const double delay = pacer.DelayAfterFrame(now);
+  if (delay > 0) SDL_Delay(static_cast<uint32_t>(delay * 1000.0));
 }
 
 bool Application::SaveScreenshot() {
@@ -232,13 +267,26 @@ bool Application::SaveScreenshot() {
 int Application::Run() {
   const uint64_t freq = SDL_GetPerformanceFrequency();
   uint64_t last = SDL_GetPerformanceCounter();
+  FramePacer pacer(options_.headless ? 0.0 : FramePeriod());
+  bool waited = false;
   int exitCode = 0;
   while (!quit_) {
     float dt = options_.headlessDelta;
     if (!options_.headless) {
       PollEvents();
       if (quit_) break;
+      if (MayWaitForInput() && !engine_.NeedsFrame()) {
+        WaitForInput();
+        waited = true;
+        continue;
+      }
       uint64_t now = SDL_GetPerformanceCounter();
+      if (waited) {
+        // Time spent waiting is no game time (nothing was moving): the first frame is a normal one.
+        last = now - static_cast<uint64_t>(pacer.period() * static_cast<double>(freq));
+        pacer.Restart();
+        waited = false;
+      }
       dt = static_cast<float>(static_cast<double>(now - last) / freq);
       last = now;
     }
@@ -248,11 +296,7 @@ int Application::Run() {
     if (lastFrame && !options_.screenshot.empty() && !SaveScreenshot()) exitCode = 1;
     renderer_->Present();
     if (lastFrame) break;
-    if (!options_.headless) {
-      // Without vsync (software renderer) hold the loop near 60 frames per second.
-      double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / freq;
-      if (spent < 1.0 / 120.0) SDL_Delay(static_cast<uint32_t>((1.0 / 60.0 - spent) * 1000.0 * 0.9));
-    }
+    if (!options_.headless) PaceFrame(pacer);
   }
   return exitCode;
 }

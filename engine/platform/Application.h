@@ -7,10 +7,12 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+union SDL_Event;
 
 namespace eng {
 
 class ArgReader;
+class FramePacer;
 class Input;
 class Renderer;
 
@@ -38,7 +40,9 @@ struct AppOptions {
   static const char* Usage();
 };
 
-// Owns the engine, the window and the services; runs the frame loop with real frame time.
+// Owns the engine, the window and the services; runs the frame loop with real frame time. A window
+// presents at the display's rate (vsync, else a cap at 60 frames a second) and, while the engine has
+// nothing to animate, draws nothing and waits for the next event.
 class Application {
  public:
   explicit Application(AppOptions options);
@@ -66,6 +70,11 @@ class Application {
  private:
   void ReportNoDisplay(const char* why) const;
   void PollEvents();
+  void HandleEvent(const SDL_Event& e);
+  bool MayWaitForInput() const;
+  void WaitForInput();
+  double FramePeriod() const;
+  void PaceFrame(FramePacer& pacer);
   void SetPaused(bool paused);
   void UpdateViewport();
   bool SaveScreenshot();

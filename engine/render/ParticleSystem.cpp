@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -32,6 +33,7 @@ void ParticleSystem::Emit(int count, Vec2 at, Color c) {
     p.color = c;
     particles_.push_back(p);
   }
+  if (count > 0) Engine::RequestNextFrame();
 }
 
 void ParticleSystem::Step(float dt) {
@@ -44,7 +46,10 @@ void ParticleSystem::Step(float dt) {
   std::erase_if(particles_, [](const Particle& p) { return p.life <= 0; });
 }
 
-void ParticleSystem::Update() { Step(unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }
+void ParticleSystem::Update() {
+  Step(unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+  if (!particles_.empty()) Engine::RequestNextFrame();  // still flying
+}
 
 void ParticleSystem::Draw(Renderer& renderer) {
   if (particles_.empty()) return;

@@ -16,13 +16,14 @@ struct Busy {
 }  // namespace
 
 TweenManager::TweenManager() : engine_(Engine::Current()) {
-  if (engine_)
-    hook_ = engine_->AddHook(Engine::Hook::AfterUpdate,
-                             [this] { Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+  if (!engine_) return;
+  hook_ = engine_->AddHook(Engine::Hook::AfterUpdate, [this] { Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+  demand_ = engine_->AddFrameDemand([this] { return Playing(); });
 }
 
 TweenManager::~TweenManager() {
   if (engine_ && hook_) engine_->RemoveHook(hook_);
+  if (engine_ && demand_) engine_->RemoveFrameDemand(demand_);
   // Tweens die with the engine, calling nothing.
   for (auto& c : active_) {
     c->killed = true;
@@ -213,6 +214,12 @@ int TweenManager::ActiveCount() const {
   for (auto& c : active_)
     if (!c->killed && !c->parent && c->TargetAlive()) ++n;
   return n;
+}
+
+bool TweenManager::Playing() const {
+  for (auto& c : active_)
+    if (!c->killed && !c->parent && !c->paused && c->TargetAlive()) return true;
+  return false;
 }
 
 void TweenManager::Kill(const Tween& t, bool complete) {

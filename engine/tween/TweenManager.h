@@ -35,6 +35,8 @@ class TweenManager {
   void KillAll(bool complete = false);
   bool IsTweening(const void* target) const;
   int ActiveCount() const;
+  // Whether any tween still moves (not paused, its target alive): the engine keeps drawing frames.
+  bool Playing() const;
 
   void Kill(const Tween& t, bool complete);
   void Complete(const Tween& t);
@@ -62,6 +64,7 @@ class TweenManager {
 
   Engine* engine_;
   int hook_ = 0;
+  int demand_ = 0;
   std::vector<std::shared_ptr<TweenCore>> active_;
   // Tweens by target key, in the order they were added: Kill and Complete by target look only at
   // the tweens of that target, so a board killing each brick's tweens stays linear in its bricks.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "game/board/BrickRender.h"
 
@@ -76,4 +77,6 @@ void BrickAnim::Update() {
     if (!die) s += kBreathAmount * std::sin(2 * eng::kPi * (static_cast<float>(now) / kBreathPeriod + breathPhase_));
     face->SetLocalScale(eng::Vec3{1.0f, s, 1.0f});
   }
+  // A face breathes and glances about with time; a brick without one shows nothing of its state.
+  if (face && !die) eng::Engine::RequestNextFrame();
 }

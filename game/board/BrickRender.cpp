@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 
 void BrickRender::Awake() { sortingGroupList = sortingGroups; }
@@ -56,6 +57,7 @@ void BrickRender::Flash() {
   double now = eng::Time::time();
   flashUntil = now + kFlashTime;
   shakeUntil = now + kNumberShakeTime;  // the colours follow in LateUpdate, before anything is drawn
+  eng::Engine::RequestNextFrame();
 }
 
 bool BrickRender::IsFlashing() const { return eng::Time::time() < flashUntil; }
@@ -85,8 +87,9 @@ void BrickRender::ApplyColours() {
 
 void BrickRender::LateUpdate() {
   ApplyColours();
-  if (!number) return;
   double now = eng::Time::time();
+  if (now < flashUntil || now < shakeUntil) eng::Engine::RequestNextFrame();  // the hit fades
+  if (!number) return;
   if (now < shakeUntil) {
     float k = static_cast<float>((shakeUntil - now) / kNumberShakeTime) * 0.03f;
     float a = static_cast<float>(now) * 90.0f;

@@ -1,5 +1,6 @@
 #include "game/cannon/AimLine.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/render/LineRenderer.h"
 #include "game/cannon/BallPalette.h"
@@ -27,5 +28,7 @@ void AimLine::LateUpdate() {
     if (line->points.empty()) line->points.push_back(seg.start);
     line->points.push_back(seg.end);
   }
-  line->color = BallPalette::Of(GameBallSession::CurrentColor(), eng::Time::time());
+  const BrickColor colour = GameBallSession::CurrentColor();
+  line->color = BallPalette::Of(colour, eng::Time::time());
+  if (!line->points.empty() && BallPalette::MovesWithTime(colour)) eng::Engine::RequestNextFrame();
 }

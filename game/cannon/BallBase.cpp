@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/Engine.h"
 #include "game/cannon/BrickProbe.h"
 #include "game/cannon/CannonEvents.h"
 #include "game/cannon/Character.h"
@@ -226,6 +227,8 @@ void BallBase::ChangeCurrentDirection(Vec2 v, bool planning) {
 }
 
 void BallBase::LateUpdate() {
+  // In flight: asked every frame, as a frame may pass without a physics step.
+  if (target && !pause) eng::Engine::RequestNextFrame();
   if (!upAxisStale_) return;
   upAxisStale_ = false;
   if (rotateToTargetDir) transform()->SetRotation(UpRotationFor(currentDir));

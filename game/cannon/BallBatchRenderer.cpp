@@ -1,5 +1,6 @@
 #include "game/cannon/BallBatchRenderer.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
@@ -18,6 +19,7 @@ void BallBatchRenderer::Draw(eng::Renderer& renderer) {
     eng::Vec2 p = b->transform()->position();
     float r = b->spriteSize * 0.5f;
     eng::Color col = BallPalette::Of(b->GetBrickColor(), now);
+    if (BallPalette::MovesWithTime(b->GetBrickColor())) eng::Engine::RequestNextFrame();
     mb.Circle(p, r, col);
     mb.Circle(p + eng::Vec2{-r * 0.3f, r * 0.35f}, r * 0.35f, BallPalette::Highlight(col));
   }

@@ -39,7 +39,8 @@ eng::Routine BallSpeedAccelerator::HideIndicator() {
 }
 
 eng::Routine BallSpeedAccelerator::EndlessCheck() {
-  for (;;) {
+  // Only while balls fly: a volley left for the home screen must not keep a check (and frames) going.
+  while (character && !character->work_Ball.empty()) {
     if (character) character->HandleAbnormalColliderBall();
     co_await eng::WaitSeconds{5};
   }

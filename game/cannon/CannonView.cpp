@@ -1,5 +1,6 @@
 #include "game/cannon/CannonView.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
@@ -48,6 +49,7 @@ void CannonView::Draw(eng::Renderer& renderer) {
       r = radii[i] + (radii[(i + 1) % 2] - radii[i]) * p;
     }
     eng::Color c = BallPalette::Of(character->previews[i].color, now);
+    if (BallPalette::MovesWithTime(character->previews[i].color)) eng::Engine::RequestNextFrame();
     balls.Circle(at, r, c);
     balls.Circle(at + Vec2{-r * 0.3f, r * 0.35f}, r * 0.35f, BallPalette::Highlight(c));
   }

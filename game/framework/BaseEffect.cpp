@@ -1,5 +1,6 @@
 #include "game/framework/BaseEffect.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -16,6 +17,7 @@ void BaseEffect::Play() {
 
 void BaseEffect::Update() {
   if (!isAutoRecycle) return;
+  Engine::RequestNextFrame();  // shown until its time is up
   recycleTimer += Time::deltaTime();
   if (recycleTimer >= duration) Recycle();
 }

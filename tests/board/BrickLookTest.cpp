@@ -57,12 +57,25 @@ TEST_F(BrickLookTest, ZombieBreathesAndGlances) {
   }
   EXPECT_NEAR(hi, 1.03f, 0.005f);
   EXPECT_NEAR(lo, 0.97f, 0.005f);
+  EXPECT_TRUE(engine.NeedsFrame()) << "a breathing face never lets the window sleep";
   z->anim->OnEnterIdle(1.0f);
   engine.RunFrames(1);
   float right = z->pupils[0]->offset.x;
   z->anim->OnEnterIdle(0.0f);
   engine.RunFrames(1);
   EXPECT_GT(right, z->pupils[0]->offset.x);
+}
+
+// The window sleeps only when nothing moves: a board of faceless bricks rests once it has faded in
+// (a hit asks for frames while its flash fades), a zombie's breathing face never rests.
+TEST_F(BrickLookTest, OnlyBreathingFacesAndFadingHitsKeepTheFramesComing) {
+  Start({Entry(BrickType::WoodBlock, 1, 1, 5), Entry(BrickType::Iron, 2, 1, 5)});
+  Settle();
+  EXPECT_FALSE(engine.NeedsFrame());
+  At(1, 1)->Injured({1, nullptr});
+  EXPECT_TRUE(engine.NeedsFrame());
+  Settle(0.5f);
+  EXPECT_FALSE(engine.NeedsFrame());
 }
 
 TEST_F(BrickLookTest, DeathBurstsAndFloatsItsPoints) {

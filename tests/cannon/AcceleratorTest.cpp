@@ -37,6 +37,22 @@ TEST_F(CannonTest, LongVolleySpeedsUpTwiceThenUnloopsBalls) {
   EXPECT_EQ(area.accelerator->speedUpStep, 0);
 }
 
+// The check runs while balls fly: a long volley cleared away (the way home) leaves no routine, so
+// the window can wait for input.
+TEST_F(CannonTest, TheStuckBallCheckEndsWithTheVolleysBalls) {
+  BallBase* b = cannon()->AddTempBallToWork(BallSpecies::Common);
+  b->transform()->SetPosition({0, 1, 0});
+  b->Hit({1, 0});
+  area.accelerator->StartWork();
+  engine.RunFrames(60 * 16);
+  ASSERT_EQ(area.accelerator->speedUpStep, 2);
+  ASSERT_TRUE(engine.NeedsFrame());
+  cannon()->Clear();
+  engine.RunFrames(60 * 6);
+  EXPECT_TRUE(area.accelerator->isWorking) << "going home does not reset the speed-up";
+  EXPECT_FALSE(engine.NeedsFrame());
+}
+
 TEST_F(CannonTest, ShortVolleyIsNeverSpedUp) {
   area.accelerator->StartWork();
   cannon()->Hit(ScreenToward({0.2f, 1}), BrickColor::Red);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/tween/TweenShortcuts.h"
 
 using namespace eng;
 
@@ -252,6 +254,76 @@ TEST(ApplicationTest, SdlEventsReachPauseResizeInputAndQuit) {
   EXPECT_TRUE(sawBack);
   EXPECT_FALSE(heldAfterPause) << "going to the background releases the touch";
   EXPECT_EQ(app.renderer().camera().screenHeight(), 320);
+}
+
+// Pushes an event of the given type from SDL's timer thread.
+struct TimedPush {
+  Uint32 type;
+  std::atomic<bool> pushed{false};
+  static Uint32 Fire(Uint32, void* self) {
+    auto* t = static_cast<TimedPush*>(self);
+    t->pushed = true;  // before the push: the frame it wakes counts as after it
+    SDL_Event e{};
+    e.type = t->type;
+    SDL_PushEvent(&e);
+    return 0;
+  }
+};
+
+// A window with nothing to animate draws its first frames and then waits, drawing nothing, until an
+// event wakes it for one frame (and the settle frames) at once.
+TEST(ApplicationTest, AnIdleWindowWaitsAndAnEventWakesIt) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  AppOptions o;
+  o.width = 200;
+  o.height = 320;
+  Application app(o);
+  if (!app.Init()) GTEST_SKIP() << "no SDL video driver here";
+  GameObject::Create("still")->AddComponent<SpriteRenderer>(SpriteShape::Quad, Vec2{1, 1}, Color::White());
+  TimedPush wake{SDL_USEREVENT}, quit{SDL_QUIT};
+  int before = 0, after = 0;
+  app.engine().AddHook(Engine::Hook::FrameBegin, [&] { ++(wake.pushed ? after : before); });
+  SDL_TimerID t1 = SDL_AddTimer(150, &TimedPush::Fire, &wake);
+  SDL_TimerID t2 = SDL_AddTimer(400, &TimedPush::Fire, &quit);
+  ASSERT_NE(t1, 0) << SDL_GetError();
+  ASSERT_NE(t2, 0) << SDL_GetError();
+  EXPECT_EQ(app.Run(), 0);
+  SDL_RemoveTimer(t1);
+  SDL_RemoveTimer(t2);
+  EXPECT_TRUE(quit.pushed);
+  EXPECT_GE(before, 1);
+  EXPECT_LE(before, 1 + Engine::kSettleFrames) << "at 60 frames a second 150 ms would hold 9";
+  EXPECT_GE(after, 1) << "the event is drawn before the quit that comes 250 ms later";
+  EXPECT_LE(after, 1 + Engine::kSettleFrames);
+}
+
+// A tween keeps the window drawing until it ends; a window that slept through it would never end it.
+TEST(ApplicationTest, AWindowKeepsDrawingWhileATweenPlays) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  AppOptions o;
+  o.width = 200;
+  o.height = 320;
+  Application app(o);
+  if (!app.Init()) GTEST_SKIP() << "no SDL video driver here";
+  auto* box = GameObject::Create("box")->AddComponent<SpriteRenderer>(SpriteShape::Quad, Vec2{1, 1}, Color::White());
+  bool completed = false;
+  DOValue(0, 1, 0.3f, [box](float v) { box->color.a = v; })
+      .SetTarget(box)
+      .SetUpdate(true)
+      .OnComplete([&] {
+        completed = true;
+        SDL_Event q{};
+        q.type = SDL_QUIT;
+        SDL_PushEvent(&q);
+      });
+  TimedPush giveUp{SDL_QUIT};
+  SDL_TimerID t = SDL_AddTimer(5000, &TimedPush::Fire, &giveUp);
+  ASSERT_NE(t, 0) << SDL_GetError();
+  EXPECT_EQ(app.Run(), 0);
+  SDL_RemoveTimer(t);
+  EXPECT_TRUE(completed);
+  EXPECT_FALSE(giveUp.pushed);
+  EXPECT_GE(app.framesRun(), 3);
 }
 
 TEST(PngWriterTest, WritesAValidStoredPng) {

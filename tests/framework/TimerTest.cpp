@@ -123,3 +123,19 @@ TEST_F(TimerTest, TasksMayScheduleTasks) {
   engine.Frame(1 / 60.f);
   EXPECT_EQ(log, (std::vector<int>{1, 2}));
 }
+
+// A window waits for input only when nothing is due: a pending task keeps frames coming until it runs.
+TEST_F(TimerTest, APendingTaskKeepsTheEngineAskingForFrames) {
+  engine.RunUntil([this] { return !engine.NeedsFrame(); }, 10);
+  ASSERT_FALSE(engine.NeedsFrame());
+  Timer::Schedule(1.0f, Mark(1), host);
+  EXPECT_TRUE(engine.NeedsFrame());
+  int frames = 0;
+  while (engine.NeedsFrame() && frames < 1000) {
+    engine.Frame(1 / 60.f);
+    ++frames;
+  }
+  EXPECT_EQ(log, (std::vector<int>{1}));
+  EXPECT_GE(frames, 60);
+  EXPECT_LE(frames, 60 + 1 + Engine::kSettleFrames);
+}

@@ -201,6 +201,32 @@ TEST_F(HomeTest, HomeButtonsStartTheirModes) {
   }
 }
 
+// The window sleeps while the engine asks for no frame: the still home screen asks for none, a game
+// keeps asking while its balls fly, and a game left mid-volley for home lets it rest again.
+TEST_F(HomeTest, TheStillHomeScreenAsksForNoFramesNorDoesOneLeftMidVolley) {
+  auto framesUntilIdle = [this](int cap) {
+    int n = 0;
+    for (; engine().NeedsFrame() && n < cap; ++n) engine().Frame(kFrame);
+    return n;
+  };
+  EXPECT_LT(framesUntilIdle(600), 600);
+  ASSERT_FALSE(engine().NeedsFrame()) << "nothing moves on the home screen";
+  HomePanel& home = *hud().homePanel;
+  for (eng::Button* HomePanel::*button : {&HomePanel::playButton, &HomePanel::endlessButton, &HomePanel::challengeButton}) {
+    Click(Rect(home.*button));
+    ASSERT_FALSE(home.shown());
+    engine().RunUntil([&] { return cannon().State() == ECharacterState::None && !cannon().Moving(); }, 600, kFrame);
+    AimGesture::Fire(engine(), cannon(), 60, kFrame);
+    engine().RunFrames(30, kFrame);
+    ASSERT_FALSE(cannon().work_Ball.empty()) << "balls in flight";
+    EXPECT_TRUE(engine().NeedsFrame());
+    Raise(AppEventType::BACK_HOME);
+    EXPECT_LT(framesUntilIdle(600), 600);
+    EXPECT_TRUE(home.shown());
+    EXPECT_FALSE(engine().NeedsFrame());
+  }
+}
+
 TEST_F(HomeTest, HomeCoversTheBoardAndThePlayButtonNamesTheLevel) {
   HomePanel& home = *hud().homePanel;
   ASSERT_TRUE(home.shown());

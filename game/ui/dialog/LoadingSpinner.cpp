@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
@@ -32,6 +33,7 @@ LoadingSpinner* LoadingSpinner::Build(RectTransform* parent, float radius, int d
 
 void LoadingSpinner::Update() {
   if (dots_.empty()) return;
+  Engine::RequestNextFrame();  // turns for as long as it is shown
   const float n = static_cast<float>(dots_.size());
   float head = std::fmod(static_cast<float>(Time::unscaledTime()) / kTurnSeconds, 1.0f) * n;
   for (size_t i = 0; i < dots_.size(); ++i) {
