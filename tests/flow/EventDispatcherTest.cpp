@@ -156,7 +156,11 @@ TEST_F(EventDispatcherTest, RemovalFromPrivateCopyDoesNotSkipTheSuccessor) {
 TEST_F(EventDispatcherTest, ManyListenersRemovedMidPassLeaveThePassInPlace) {
   // A pass that removes most of the list (called ones, itself, waiting ones) goes on with the next
   // listener still there, as a board clearing its bricks during a turn end does.
-  auto name = [](int i) { return "n" + std::to_string(i); };
+  auto name = [](int i) {
+    std::string n = std::to_string(i);
+    n.insert(n.begin(), 'n');
+    return n;
+  };
   bus.AddEventListener(kFall, L("controller"), -100);
   for (int i = 0; i < 1000; ++i) {
     std::function<void(AppEvent&)> extra;
