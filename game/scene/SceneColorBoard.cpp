@@ -3,7 +3,7 @@
 #include "game/board/BrickBase.h"
 #include "game/board/BrickZone.h"
 #include "game/board/GameHelper.h"
-#include "game/board/ZombieBrick.h"
+#include "game/board/bricks/zombies/ZombieBrick.h"
 
 namespace {
 ColorBoardBrick Describe(const BrickBase& b) {

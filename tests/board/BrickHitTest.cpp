@@ -1,6 +1,6 @@
 #include "game/board/BrickAnim.h"
 #include "game/board/BrickRender.h"
-#include "game/board/IronBrick.h"
+#include "game/board/bricks/shaped/IronBrick.h"
 #include "game/cannon/BrickProbe.h"
 #include "tests/board/BoardFixture.h"
 

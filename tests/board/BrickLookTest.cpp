@@ -1,7 +1,7 @@
 #include "game/board/BrickAnim.h"
 #include "game/board/BrickDeathBurst.h"
 #include "game/board/BrickRender.h"
-#include "game/board/ZombieBrick.h"
+#include "game/board/bricks/zombies/ZombieBrick.h"
 #include "tests/board/BoardFixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/board/TriangleBrick.h"
+#include "game/board/bricks/shaped/TriangleBrick.h"
 #include "tests/board/BoardFixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/board/WoodBrick.h"
+#include "game/board/bricks/shaped/WoodBrick.h"
 
 #include "game/board/BrickPainter.h"
 #include "game/board/BrickRender.h"

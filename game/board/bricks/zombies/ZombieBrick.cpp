@@ -1,4 +1,4 @@
-#include "game/board/ZombieBrick.h"
+#include "game/board/bricks/zombies/ZombieBrick.h"
 
 #include "game/board/BrickAnim.h"
 #include "game/board/BrickPainter.h"

@@ -1,4 +1,4 @@
-#include "game/board/TriangleBrick.h"
+#include "game/board/bricks/shaped/TriangleBrick.h"
 
 #include "game/board/BrickPainter.h"
 #include "game/board/BrickRender.h"

@@ -1,4 +1,4 @@
-#include "game/board/NailBrick.h"
+#include "game/board/bricks/shaped/NailBrick.h"
 
 #include "game/board/BrickPainter.h"
 #include "game/board/BrickRender.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/board/BigBrickBase.h"
+#include "game/board/bricks/big/BigBrickBase.h"
 
 // The one concrete big brick (Big1).
 class BigBrick1 : public BigBrickBase {

@@ -1,4 +1,4 @@
-#include "game/board/BigBrick1.h"
+#include "game/board/bricks/big/BigBrick1.h"
 
 #include "game/board/BrickPainter.h"
 #include "game/board/BrickRender.h"

@@ -1,4 +1,4 @@
-#include "game/board/IronBrick.h"
+#include "game/board/bricks/shaped/IronBrick.h"
 
 #include "game/board/BrickPainter.h"
 #include "game/board/BrickRender.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/board/ZombieBrick.h"
+#include "game/board/bricks/zombies/ZombieBrick.h"
 
 // The plain zombie.
 class NormalZombie : public ZombieBrick {

@@ -1,4 +1,4 @@
-#include "game/board/BigBrickBase.h"
+#include "game/board/bricks/big/BigBrickBase.h"
 
 #include "game/board/BrickRender.h"
 #include "game/board/BrickZone.h"

@@ -1,0 +1,61 @@
+#include "game/board/bricks/BrickCatalogue.h"
+
+#include <algorithm>
+
+#include "game/board/PlaceholderBrick.h"
+#include "game/board/bricks/BrickObjectFactory.h"
+#include "game/board/bricks/big/BigBrick1.h"
+#include "game/board/bricks/shaped/IronBrick.h"
+#include "game/board/bricks/shaped/NailBrick.h"
+#include "game/board/bricks/shaped/TriangleBrick.h"
+#include "game/board/bricks/shaped/WoodBrick.h"
+#include "game/board/bricks/zombies/NormalZombie.h"
+#include "game/board/level/LevelData.h"
+
+namespace {
+
+using BrickObjectFactory::MakeBrick;
+
+template <class T, bool Triangle = false>
+BrickCatalogue::Kind Entry(const char* name) {
+  return {name, [name](eng::GameObject* parent) { return MakeBrick<T>(name, parent, Triangle); }};
+}
+
+const BrickData* FirstUnbuildableIn(const BrickData& entry) {
+  for (const BrickData* b = &entry; b; b = b->subBrick.get())
+    if (!BrickCatalogue::CanBuild(b->PrefabAsset())) return b;
+  return nullptr;
+}
+
+}  // namespace
+
+const std::vector<BrickCatalogue::Kind>& BrickCatalogue::Kinds() {
+  static const std::vector<Kind> kinds = {
+      // zombies
+      Entry<NormalZombie>("Normal"),
+      // shaped and armoured
+      Entry<WoodBrick>("WoodBlock"),
+      Entry<NailBrick>("Nail"),
+      Entry<IronBrick>("Iron"),
+      Entry<TriangleBrick, true>("Triangle"),
+      // big bricks
+      Entry<BigBrick1>("Big1"),
+      // the board's own cell holder of big bricks
+      Entry<PlaceholderBrick>("Placeholder"),
+  };
+  return kinds;
+}
+
+bool BrickCatalogue::CanBuild(const std::string& templateName) {
+  const auto& kinds = Kinds();
+  return std::any_of(kinds.begin(), kinds.end(), [&](const Kind& k) { return templateName == k.name; });
+}
+
+std::string BrickCatalogue::FirstUnbuildable(const LevelData& level) {
+  for (const BrickData& entry : level.bricks) {
+    if (const BrickData* b = FirstUnbuildableIn(entry))
+      return "brick at (" + std::to_string(entry.x) + ", " + std::to_string(entry.y) + "): kind " + b->PrefabAsset() +
+             " cannot be built";
+  }
+  return "";
+}
