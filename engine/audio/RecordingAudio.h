@@ -11,7 +11,7 @@ class RecordingAudio : public AudioBackend {
  public:
   struct Call {
     std::string op;    // "PlayMusic", "SetMusicVolume", "PauseMusic", … as the method names
-    std::string clip;  // PlayMusic and PlaySound only
+    std::string clip{};  // PlayMusic and PlaySound only
     float volume = 0;  // PlayMusic, SetMusicVolume and PlaySound
     bool loop = false; // PlayMusic
   };
