@@ -13,6 +13,9 @@ or plays with a stdout line that is not a JSON object. Failing files are kept in
 saying why; the exit status is 1 when any run failed.
 
     tests/mutant_sweep.py --brickball build/brickball --brickball build-asan/brickball --count 300
+
+--replay DIR plays the .json files of DIR (files that once failed) under the same rules instead of
+mutants; --skip FILE leaves out the ones FILE lists ("<folder name>/<file name>" lines, '#' comments).
 """
 
 import argparse
@@ -208,7 +211,8 @@ def play(binary, path, aims, sim_seed, timeout, turns):
         line = next((l for l in err.splitlines() if SANITIZER.search(l)), report.group(0))
         return f"report: {line.strip()[:200]}"
     if r.returncode not in (0, 2):
-        return f"exit status {r.returncode}: {err.strip().splitlines()[-1][:200] if err.strip() else ''}"
+        last = err.strip().splitlines()[-1][:200] if err.strip() else "nothing on stderr"
+        return f"exit status {r.returncode}: {last}"
     if r.returncode == 2:
         lines = err.rstrip("\n").split("\n")
         if len(lines) != 1 or len(lines[0]) > 400 or any(ord(c) < 0x20 for c in lines[0]):
@@ -233,6 +237,8 @@ def main():
     ap.add_argument("--timeout", type=float, default=5.0, help="seconds a run may take (default 5)")
     ap.add_argument("--turns", type=int, default=3, help="volleys per game (default 3)")
     ap.add_argument("--out", help="folder for the failing files (default: a new temp folder)")
+    ap.add_argument("--replay", action="append", default=[], help="play the .json files of a folder (repeatable)")
+    ap.add_argument("--skip", help="a list of replayed files not to play")
     args = ap.parse_args()
 
     for b in args.brickball:
@@ -245,7 +251,19 @@ def main():
     started = time.monotonic()
     with tempfile.TemporaryDirectory(prefix="brickball-mutants-") as scratch:
         jobs = []
-        for i in range(args.count):
+        if args.replay:
+            skipped = set()
+            if args.skip:
+                for line in Path(args.skip).read_text().splitlines():
+                    if line.split("#")[0].strip():
+                        skipped.add(line.split("#")[0].strip())
+            files = [p for folder in args.replay for p in sorted(Path(folder).glob("*.json"))
+                     if f"{p.parent.name}/{p.name}" not in skipped]
+            for path in files:
+                for b in args.brickball:
+                    jobs.append((b, path, "replay", [10.0, -35.0, 60.0], 1))
+            args.count = len(files)
+        for i in range(0 if args.replay else args.count):
             name, data, aims, sim_seed = make_mutant(args.seed, i, seeds)
             path = Path(scratch) / f"{i:05d}-{name}.json"
             path.write_bytes(data)
@@ -267,7 +285,8 @@ def main():
             print(f"FAIL {path.name} [{binary}]: {why}")
         if failures:
             (out / "failures.txt").write_text("".join(f"{p.name} [{b}]: {w}\n" for (b, p, n), w in failures))
-    print(f"mutant sweep: {args.count} files (seed {args.seed}) x {len(args.brickball)} build(s), "
+    what = "replayed files" if args.replay else f"files (seed {args.seed})"
+    print(f"mutant sweep: {args.count} {what} x {len(args.brickball)} build(s), "
           f"{len(failures)} failed run(s), {time.monotonic() - started:.0f} s" +
           (f"; failing files in {out}" if failures else ""))
     return 1 if failures else 0

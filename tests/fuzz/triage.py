@@ -10,6 +10,7 @@ after the harness and the fault.
 """
 
 import argparse
+import concurrent.futures
 import os
 import re
 import shutil
@@ -55,15 +56,18 @@ def main():
     ap.add_argument("out")
     ap.add_argument("--build", default="build-fuzz")
     ap.add_argument("--copy")
+    ap.add_argument("--jobs", type=int, default=4, help="inputs run at once (default 4)")
     args = ap.parse_args()
-    faults = {}
+    inputs = []
     for folder in sorted(Path(args.out).glob("*.findings")):
         harness = folder.name[: -len(".findings")]
-        binary = Path(args.build) / "fuzz" / harness
-        for path in sorted(folder.iterdir(), key=lambda p: p.stat().st_size):
-            sig, frame = signature(binary, path)
-            key = (harness, sig, frame)
-            faults.setdefault(key, []).append(path)
+        for path in sorted(folder.iterdir(), key=lambda p: (p.stat().st_size, p.name)):
+            inputs.append((harness, path))
+    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
+        results = list(pool.map(lambda hp: signature(Path(args.build) / "fuzz" / hp[0], hp[1]), inputs))
+    faults = {}
+    for (harness, path), (sig, frame) in zip(inputs, results):
+        faults.setdefault((harness, sig, frame), []).append(path)
     for (harness, sig, frame), paths in sorted(faults.items()):
         print(f"{harness}: {sig}{' at ' + frame if frame else ''} ({len(paths)} input(s), smallest {paths[0]})")
         if args.copy:

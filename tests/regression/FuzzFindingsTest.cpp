@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -31,6 +32,8 @@ struct Harness {
   const char* name;
   std::function<void(std::string_view)> check;
 };
+
+void PrintTo(const Harness& h, std::ostream* os) { *os << h.name; }
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
