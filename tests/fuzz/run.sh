@@ -45,6 +45,8 @@ run_one() {
     "$out/$name.corpus" "$here/corpus/$name" > "$out/$name.log" 2>&1 || status=$?
   local runs
   runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$out/$name.log" | grep -o '[0-9]*$' || true)
+  # A forked run prints no final stats; its last progress line counts the inputs.
+  [ -n "$runs" ] || runs=$(grep -aoE '^#[0-9]+' "$out/$name.log" | tail -1 | tr -d '#' || true)
   if [ "$status" -eq 0 ] && [ -z "$(ls "$out/$name.findings")" ]; then
     echo "$name: ok, ${runs:-?} inputs in ${seconds}s" > "$out/$name.result"
   else
