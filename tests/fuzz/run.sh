@@ -68,7 +68,7 @@ for name in "${harnesses[@]}"; do
   cat "$out/$name.result"
   if ! grep -q ': ok,' "$out/$name.result"; then
     failed=1
-    grep -m1 -E '==fuzz== finding|ERROR: AddressSanitizer|runtime error|ERROR: libFuzzer|terminate called|what\(\)' \
+    grep -a -m1 -E '==fuzz== finding|ERROR: AddressSanitizer|runtime error|ERROR: libFuzzer|terminate called|what\(\)' \
       "$out/$name.log" | sed 's/^/    /' || true
   fi
 done
