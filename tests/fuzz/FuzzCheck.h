@@ -1,4 +1,5 @@
 #pragma once
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -9,6 +10,9 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+
+#include <signal.h>
+#include <unistd.h>
 
 // What the input checks share. A check throws Broken when a property fails; under libFuzzer that
 // aborts (so the input is kept), under GoogleTest it fails the case that replays a saved input.
@@ -40,7 +44,9 @@ inline void WriteBytes(const std::string& path, const std::string& bytes) {
   if (!out) Fail("cannot write the scratch file", path);
 }
 
-// A private scratch folder for one harness process, emptied before every input.
+// A private scratch folder for one harness process, emptied before every input. It is named after the
+// process: a harness that aborts on a finding cannot remove it, so the next one removes the folders of
+// processes that are gone.
 class ScratchFolder {
  public:
   ScratchFolder() {
@@ -48,9 +54,15 @@ class ScratchFolder {
     std::error_code ec;
     const std::filesystem::path base =
         std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
-    std::string pattern = (base / "brickball-fuzz-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) Fail("cannot create a scratch folder");
-    path_ = pattern;
+    for (const auto& entry : std::filesystem::directory_iterator(base, ec)) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind(kPrefix, 0) != 0) continue;
+      const long pid = std::strtol(name.c_str() + kPrefix.size(), nullptr, 10);
+      if (pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) std::filesystem::remove_all(entry.path(), ec);
+    }
+    path_ = (base / (kPrefix + std::to_string(getpid()))).string();
+    std::filesystem::remove_all(path_, ec);
+    if (!std::filesystem::create_directory(path_, ec)) Fail("cannot create a scratch folder", path_);
   }
   ~ScratchFolder() {
     std::error_code ec;
@@ -63,6 +75,7 @@ class ScratchFolder {
   }
 
  private:
+  inline static const std::string kPrefix = "brickball-fuzz-";
   std::string path_;
 };
 
