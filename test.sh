@@ -12,3 +12,22 @@ bash scripts/build.sh build-asan Debug -DBRICKBALL_SANITIZE=ON -DBRICKBALL_BENCH
 echo "== tests (AddressSanitizer + UndefinedBehaviorSanitizer) =="
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+# The fuzz harnesses (a minute each, several at once) and the mutant sweep of level files through both
+# builds of the simulator; BRICKBALL_FUZZ_STEPS=0 leaves them out.
+if [ "${BRICKBALL_FUZZ_STEPS:-1}" = 1 ]; then
+  echo "== mutant sweep (Release and ASan builds) =="
+  python3 tests/mutant_sweep.py --brickball build/brickball --brickball build-asan/brickball --count 300 \
+    --jobs "$jobs" --timeout 10
+  if command -v clang++ >/dev/null; then
+    echo "== fuzz harnesses (clang, libFuzzer + ASan + UBSan) =="
+    if [ ! -f build-fuzz/build.ninja ]; then
+      cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+        -DBRICKBALL_FUZZ=ON -DBRICKBALL_BENCH=OFF
+    fi
+    cmake --build build-fuzz --parallel "$jobs" --target fuzzers
+    bash tests/fuzz/run.sh --build build-fuzz --seconds 60
+  else
+    echo "== fuzz harnesses skipped: no clang++ =="
+  fi
+fi

@@ -3,7 +3,8 @@
 set -euo pipefail
 PACKAGES=(cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libbox2d-dev nlohmann-json3-dev libtweeny-dev
-  libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core libcrypto++-dev python3)
+  libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core libcrypto++-dev python3
+  clang libclang-rt-14-dev)  # clang and libFuzzer's runtime: the fuzz harnesses of tests/fuzz
 if [ "${1:-}" = "--with-display-tools" ]; then PACKAGES+=(xvfb xdotool imagemagick); fi
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -320,7 +320,9 @@ void BrickBase::ReturnMemento(const Memento& m) {
 void BrickBase::AppendStateAction(std::unique_ptr<BrickStateAction> action) {
   if (!action) return;
   for (auto& a : stateActions) {
-    if (typeid(*a) == typeid(*action)) {
+    const BrickStateAction& held = *a;
+    const BrickStateAction& incoming = *action;
+    if (typeid(held) == typeid(incoming)) {
       a->RepeatAction(*action);
       return;
     }

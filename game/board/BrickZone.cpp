@@ -490,10 +490,11 @@ bool BrickZone::CreateReviveBrick(int y) {
       continue;
     }
     int top = std::max(0, verCellNum - b->SizeY);
-    auto fits = [&](int row) {
-      for (int i = 0; i < b->SizeX; ++i)
-        for (int j = 0; j < b->SizeY; ++j)
-          if (!InGrid(b->posX + i, row + j) || GetBrick(b->posX + i, row + j)) return false;
+    // A structured binding is captured through a copy: not every compiler captures it directly.
+    auto fits = [&, brick = b](int row) {
+      for (int i = 0; i < brick->SizeX; ++i)
+        for (int j = 0; j < brick->SizeY; ++j)
+          if (!InGrid(brick->posX + i, row + j) || GetBrick(brick->posX + i, row + j)) return false;
       return true;
     };
     // Something that does not move may hold the top cell: a small brick comes in just below it.

@@ -15,7 +15,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
 
-struct AppEvent;
+class AppEvent;
 
 // A ball that flies kinematically: one circle cast per straight segment, then a plain move to the
 // contact, one physics step at a time.
