@@ -326,10 +326,11 @@ void PrefsFileStore::Load() {
   }
   // The damaged file's readable entries are newer than any backup.
   if (readable)
-    for (auto& [key, value] : *readable) {
+    for (auto& entry : *readable) {
+      const auto& key = entry.first;
       auto it = std::find_if(table_.begin(), table_.end(), [&](const auto& e) { return e.first == key; });
-      if (it != table_.end()) it->second = std::move(value);
-      else table_.emplace_back(key, std::move(value));
+      if (it != table_.end()) it->second = std::move(entry.second);
+      else table_.emplace_back(key, std::move(entry.second));
     }
   if (recoveredFrom.empty() && table_.empty()) return;
   if (!recoveredFrom.empty())
