@@ -1,0 +1,20 @@
+#include "game/board/bricks/exploders/BombMonsterBrick.h"
+
+#include "game/board/BrickAnim.h"
+#include "game/board/bricks/exploders/BombPainter.h"
+#include "game/board/bricks/exploders/ExploderTargets.h"
+
+void BombMonsterBrick::BombOther() {
+  if (zone) ExploderTargets::KillAll(ExploderTargets::Square(*zone, *this));
+}
+
+void BombMonsterBrick::ShowDieEffect(eng::Vec3 position, float scale) {
+  GameEffectManager::Instance().ShowEffect("BombDieEffect", position, scale);
+}
+
+void BombMonsterBrick::BuildLook() {
+  ZombieBrick::BuildLook();
+  // The bomb sits on its head, the fuse burning.
+  eng::GameObject* face = anim && anim->face ? anim->face->gameObject() : Body();
+  BombPainter::Draw(*brickRender, face, {-0.26f, 0.3f}, 0.3f);
+}
