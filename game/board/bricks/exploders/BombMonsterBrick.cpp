@@ -14,7 +14,7 @@ void BombMonsterBrick::ShowDieEffect(eng::Vec3 position, float scale) {
 
 void BombMonsterBrick::BuildLook() {
   ZombieBrick::BuildLook();
-  // The bomb sits on its head, the fuse burning.
+  // The bomb sits on its head above the left eye, the fuse burning.
   eng::GameObject* face = anim && anim->face ? anim->face->gameObject() : Body();
-  BombPainter::Draw(*brickRender, face, {-0.26f, 0.3f}, 0.3f);
+  BombPainter::Draw(*brickRender, face, {-0.24f, 0.43f}, 0.26f);
 }

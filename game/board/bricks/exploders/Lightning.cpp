@@ -1,6 +1,7 @@
 #include "game/board/bricks/exploders/Lightning.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -61,22 +62,22 @@ void Lightning::BombOther() {
 
 void Lightning::BuildLook() {
   BrickBase::BuildLook();
-  // A zigzag bolt: dim gold at rest, bright with a glow while lit.
+  // A zigzag bolt over the number: dark at rest, white in a glow while lit.
+  const eng::Vec2 joints[] = {{0.12f, 0.42f}, {-0.07f, 0.17f}, {0.08f, 0.17f}, {-0.1f, -0.08f}};
   for (int i = 0; i < 2; ++i) {
-    eng::Color c = i == 0 ? Palette::BoltIdle : Palette::BoltLit;
     eng::GameObject* bolt = eng::GameObject::Create(i == 0 ? "Bolt" : "BoltLit", Body()->transform());
     lightningSprites[i] = bolt;
-    if (i == 1) BrickPainter::Circle(*brickRender, bolt, {0, 0.02f}, 0.62f, Palette::BoltGlow);
-    struct Seg {
-      eng::Vec2 at;
-      float angle;
-    } segs[] = {{{0.06f, 0.2f}, -62}, {{0, 0.02f}, 0}, {{-0.05f, -0.17f}, -62}};
-    for (const Seg& s : segs) {
+    if (i == 1) BrickPainter::Circle(*brickRender, bolt, {0.01f, 0.17f}, 0.5f, Palette::BoltGlow);
+    for (int k = 0; k + 1 < 4; ++k) {
+      eng::Vec2 a = joints[k], b = joints[k + 1], d = b - a;
       eng::GameObject* g = eng::GameObject::Create("Segment", bolt->transform());
-      g->transform()->SetLocalPosition({s.at.x, s.at.y, 0});
-      g->transform()->SetLocalRotation(s.angle);
-      BrickPainter::Quad(*brickRender, g, {0, 0}, s.angle == 0 ? eng::Vec2{0.26f, 0.08f} : eng::Vec2{0.26f, 0.09f}, c);
+      g->transform()->SetLocalPosition({(a.x + b.x) / 2, (a.y + b.y) / 2, 0});
+      g->transform()->SetLocalRotation(std::atan2(d.y, d.x) * 57.2957795f);
+      BrickPainter::Quad(*brickRender, g, {0, 0}, {d.Length() + 0.08f, 0.09f}, i == 0 ? Palette::BoltIdle : Palette::BoltLit);
     }
   }
-  if (lifeText) BrickPainter::StyleNumber(*lifeText, BrickPainter::kNumberHeight * 0.8f);
+  if (lifeText) {
+    BrickPainter::StyleNumber(*lifeText, BrickPainter::kNumberHeight * 0.76f);
+    lifeText->transform()->SetLocalPosition(eng::Vec3{0, -0.24f, 0});
+  }
 }
