@@ -245,4 +245,17 @@ TEST_F(ExploderTest, ABrickDyingWhenTheBoardRestartsLeavesTheNewGameAlone) {
   }
 }
 
+TEST_F(ExploderTest, APlaneInTheAirWhenTheBoardRestartsSparesTheNewGame) {
+  Start({Entry(BrickType::Aircraft, 0, 0, 1), Wood(3, 6, 50), Wood(6, 6)});
+  At(0, 0)->OnDie();
+  Settle(0.3f);
+  BrickBase* target = At(3, 6);
+  ASSERT_NE(target->GetComponent<HitStick>(), nullptr);
+  Start({Wood(3, 6, 8)});  // the pool may hand the same object out again
+  Settle(1.5f);
+  ASSERT_NE(At(3, 6), nullptr);
+  EXPECT_EQ(At(3, 6)->life, 8);
+  EXPECT_EQ(At(3, 6)->GetComponent<HitStick>(), nullptr);
+}
+
 }  // namespace

@@ -70,22 +70,27 @@ void Aircraft::BombOther() {
     PlayEffectController::Instance().Register(flight);
     eng::Weak<BrickBase> weakTarget(target);
     eng::Weak<AircraftFlight> weakFlight(flight);
+    eng::Weak<BrickZone> weakZone(zone);
+    int game = zone->gameIndex;
     eng::Vec2 to(target->transform()->position());
-    flight->PlayAnim(eng::Vec2(transform()->position()), to, kFanAngles[i % 3], target, [weakTarget, weakFlight, to] {
-      GameEffectManager::Instance().ShowEffect(kExplosion, {to.x, to.y, 0}, 1.0f);
-      if (BrickBase* b = weakTarget.get()) {
-        HitStick* stick = b->GetComponent<HitStick>();
-        // Only the brick it was sent to: a stick gone means that brick died, and the object may serve
-        // another brick by now.
-        if (stick && !b->inPool && b->State() != EState::Die && b->CanBeAttack()) b->OnDie();
-        if (stick) eng::Destroy(stick);
-      }
+    flight->PlayAnim(eng::Vec2(transform()->position()), to, kFanAngles[i % 3], target, [=] {
+      Land(weakTarget.get(), weakZone.get(), game, to);
       if (AircraftFlight* f = weakFlight.get()) {
         PlayEffectController::Instance().UnRegister(f);
         f->Recycle();
       }
     });
   }
+}
+
+void Aircraft::Land(BrickBase* target, BrickZone* zone, int game, eng::Vec2 at) {
+  GameEffectManager::Instance().ShowEffect(kExplosion, {at.x, at.y, 0}, 1.0f);
+  if (!target) return;
+  HitStick* stick = target->GetComponent<HitStick>();
+  if (!stick) return;  // that brick died on the way; the object may serve another brick by now
+  eng::Destroy(stick);
+  bool sameGame = zone && zone->gameIndex == game;
+  if (sameGame && !target->inPool && target->State() != EState::Die && target->CanBeAttack()) target->OnDie();
 }
 
 void Aircraft::BuildLook() {

@@ -3,6 +3,7 @@
 #include "game/board/bricks/exploders/DeathMark.h"
 
 class AircraftFlight;
+class BrickZone;
 
 // An aircraft brick: when it dies it sends out bombCount planes, each on a curve to one of the
 // toughest bricks (zombies first), which dies when the plane lands. Two planes never share a target.
@@ -21,5 +22,7 @@ class Aircraft : public BrickBase {
 
  private:
   AircraftFlight* LaunchPlane();
+  // A plane arrives: its target dies if it is still the brick it was sent to, in the same game.
+  static void Land(BrickBase* target, BrickZone* zone, int game, eng::Vec2 at);
   DeathMark deathMark_;
 };

@@ -3,6 +3,7 @@
 #include "game/board/BrickPainter.h"
 #include "game/board/bricks/exploders/BombPainter.h"
 #include "game/board/bricks/exploders/ExploderTargets.h"
+#include "game/framework/SoundHelper.h"
 
 void BombBrick::InitInfo(const BrickData& info) {
   BrickBase::InitInfo(info);
@@ -15,6 +16,7 @@ void BombBrick::BombOther() {
 
 void BombBrick::ShowDieEffect(eng::Vec3 position, float scale) {
   GameEffectManager::Instance().ShowEffect("BombDieEffect", position, scale);
+  SoundHelper::MonsterDie("bomb_die");
 }
 
 void BombBrick::BuildLook() {

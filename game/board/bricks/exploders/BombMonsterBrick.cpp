@@ -3,6 +3,7 @@
 #include "game/board/BrickAnim.h"
 #include "game/board/bricks/exploders/BombPainter.h"
 #include "game/board/bricks/exploders/ExploderTargets.h"
+#include "game/framework/SoundHelper.h"
 
 void BombMonsterBrick::BombOther() {
   if (zone) ExploderTargets::KillAll(ExploderTargets::Square(*zone, *this));
@@ -10,6 +11,7 @@ void BombMonsterBrick::BombOther() {
 
 void BombMonsterBrick::ShowDieEffect(eng::Vec3 position, float scale) {
   GameEffectManager::Instance().ShowEffect("BombDieEffect", position, scale);
+  SoundHelper::MonsterDie("bomb_die");
 }
 
 void BombMonsterBrick::BuildLook() {
