@@ -80,6 +80,7 @@ void BrickZone::CreateEnemy() {
 }
 
 void BrickZone::ResetBoard(bool isInit) {
+  ++gameIndex;
   moveDownStep = reviveTimes = createdLines = 0;
   replayEndStep_ = 0;
   isActive = isInit;

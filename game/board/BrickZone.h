@@ -54,6 +54,8 @@ class BrickZone : public eng::Component {
   bool isActive = false;
   int reviveTimes = 0;
   int createdLines = 0;
+  // Counts the board's resets: a brick still dying from an earlier game acts on no later one.
+  int gameIndex = 0;
   // Bricks parked by a revive, with the row key at which each comes back (in parking order).
   std::vector<std::pair<BrickBase*, int>> reviveBrickDict;
   Character* character = nullptr;

@@ -3,10 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "game/board/BrickBase.h"
 #include "game/board/BrickRender.h"
+#include "game/board/IceEffect.h"
 
 void FreezeAction::Do() {
   brickBase->state = EState::Freeze;
   eng::GameObject* ice = eng::GameObject::Create("IceEffect", brickBase->transform());
+  ice->AddComponent<IceEffect>()->Paint();
   iceEffect = ice;
   if (BrickRender* r = brickBase->brickRender) {
     // Under the life number: just before the first group that holds text.

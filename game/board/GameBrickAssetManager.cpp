@@ -1,6 +1,7 @@
 #include "game/board/GameBrickAssetManager.h"
 
 #include "game/board/bricks/BrickCatalogue.h"
+#include "game/board/bricks/exploders/ExploderEffects.h"
 #include "game/framework/Palette.h"
 
 GameBrickAssetManager& GameBrickAssetManager::Instance() {
@@ -15,6 +16,7 @@ GameBrickAssetManager::GameBrickAssetManager() {
 
 void GameBrickAssetManager::OnInit() {
   for (auto& t : BrickCatalogue::Kinds()) BrickPool::AddObjectPrefab(t.name, t.make);
+  ExploderEffects::Register();
 }
 
 eng::Color GameBrickAssetManager::GetBrickColor(BrickColor color) const {

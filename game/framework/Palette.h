@@ -45,4 +45,22 @@ inline constexpr Color Pupil = Color::Hex(0x1B1F3B);
 
 // The five ball and brick colours: red, green, blue, yellow, purple.
 inline constexpr Color BrickColours[5] = {Red, Green, Blue, Yellow, Purple};
+// Exploders: bombs, firecrackers and their arrows, the thunder bolt, the aircraft, the ice bomb.
+inline constexpr Color BombShell = Color::Hex(0x2A2D3E);
+inline constexpr Color BombShine = Color::Hex(0x6A7090);
+inline constexpr Color BombFuse = Color::Hex(0xD9B38C);
+inline constexpr Color BombSpark = Color::Hex(0xFF8C1A);
+inline constexpr Color FirecrackerTube = Color::Hex(0xE23B3B);
+inline constexpr Color ArrowShaft = Color::Hex(0xFFE08A);
+inline constexpr Color ArrowHead = Color::Hex(0xFFFFFF);
+inline constexpr Color ArrowTrail = Color::Hex(0xFF8C1A, 0.6f);
+inline constexpr Color BoltIdle = Color::Hex(0x2A2D3E);
+inline constexpr Color BoltLit = Color::Hex(0xFFFFFF);
+inline constexpr Color BoltGlow = Color::Hex(0xFFF3A0, 0.6f);
+inline constexpr Color PlaneBody = Color::Hex(0xE8ECF5);
+inline constexpr Color PlaneWing = Color::Hex(0x5C6BC0);
+inline constexpr Color PlaneWindow = Color::Hex(0x3D9BFF);
+inline constexpr Color IceBombShell = Color::Hex(0x7FD3F7);
+inline constexpr Color BlastFire = Color::Hex(0xFF8C1A, 0.9f);
+inline constexpr Color BlastRing = Color::Hex(0xFFC93C, 0.35f);
 }  // namespace Palette

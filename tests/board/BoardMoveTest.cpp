@@ -17,8 +17,17 @@ class BoardMoveTest : public BoardTest {
  protected:
   void SetUp() override {
     BoardTest::SetUp();
+    // The test kinds take their slots before the game's own kinds, whatever the game builds there.
+    BrickPool::Clear(true);
     RegisterTestKind<CountingBrick>(BrickType::Bomb);
     RegisterTestKind<JumpableBrick>(BrickType::RotateBrick);
+    GameBrickAssetManager::Instance().OnInit();
+  }
+  void TearDown() override {
+    // Later tests get the game's kinds back.
+    BrickPool::Clear(true);
+    GameBrickAssetManager::Instance().OnInit();
+    BoardTest::TearDown();
   }
 };
 

@@ -5,6 +5,14 @@
 #include "game/board/PlaceholderBrick.h"
 #include "game/board/bricks/BrickObjectFactory.h"
 #include "game/board/bricks/big/BigBrick1.h"
+#include "game/board/bricks/exploders/Aircraft.h"
+#include "game/board/bricks/exploders/BombBrick.h"
+#include "game/board/bricks/exploders/BombMonsterBrick.h"
+#include "game/board/bricks/exploders/CrossFirecracker.h"
+#include "game/board/bricks/exploders/HorFirecracker.h"
+#include "game/board/bricks/exploders/IceBombBrick.h"
+#include "game/board/bricks/exploders/Lightning.h"
+#include "game/board/bricks/exploders/VerFirecracker.h"
 #include "game/board/bricks/shaped/IronBrick.h"
 #include "game/board/bricks/shaped/NailBrick.h"
 #include "game/board/bricks/shaped/TriangleBrick.h"
@@ -40,6 +48,15 @@ const std::vector<BrickCatalogue::Kind>& BrickCatalogue::Kinds() {
       Entry<TriangleBrick, true>("Triangle"),
       // big bricks
       Entry<BigBrick1>("Big1"),
+      // exploders and bricks that act when they die
+      Entry<BombMonsterBrick>("BombMonster"),
+      Entry<BombBrick>("Bomb"),
+      Entry<HorFirecracker>("HorFirecracker"),
+      Entry<VerFirecracker>("VerFirecracker"),
+      Entry<CrossFirecracker>("CrossFirecracker"),
+      Entry<Lightning>("Lightning"),
+      Entry<Aircraft>("Aircraft"),
+      Entry<IceBombBrick>("IceBrick"),
       // the board's own cell holder of big bricks
       Entry<PlaceholderBrick>("Placeholder"),
   };

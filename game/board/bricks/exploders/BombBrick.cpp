@@ -1,0 +1,30 @@
+#include "game/board/bricks/exploders/BombBrick.h"
+
+#include "game/board/BrickPainter.h"
+#include "game/board/bricks/exploders/BombPainter.h"
+#include "game/board/bricks/exploders/ExploderTargets.h"
+#include "game/framework/SoundHelper.h"
+
+void BombBrick::InitInfo(const BrickData& info) {
+  BrickBase::InitInfo(info);
+  mustDie = false;
+}
+
+void BombBrick::BombOther() {
+  if (zone) ExploderTargets::KillAll(ExploderTargets::Square(*zone, *this));
+}
+
+void BombBrick::ShowDieEffect(eng::Vec3 position, float scale) {
+  GameEffectManager::Instance().ShowEffect("BombDieEffect", position, scale);
+  SoundHelper::MonsterDie("bomb_die");
+}
+
+void BombBrick::BuildLook() {
+  BrickBase::BuildLook();
+  BombPainter::Draw(*brickRender, Body(), {-0.08f, -0.06f}, 0.5f);
+  // The number sits on the bomb's shell.
+  if (lifeText) {
+    BrickPainter::StyleNumber(*lifeText, BrickPainter::kNumberHeight * 0.8f);
+    lifeText->transform()->SetLocalPosition(eng::Vec3{-0.08f, -0.08f, 0});
+  }
+}

@@ -1,0 +1,22 @@
+#include "game/board/bricks/exploders/BombMonsterBrick.h"
+
+#include "game/board/BrickAnim.h"
+#include "game/board/bricks/exploders/BombPainter.h"
+#include "game/board/bricks/exploders/ExploderTargets.h"
+#include "game/framework/SoundHelper.h"
+
+void BombMonsterBrick::BombOther() {
+  if (zone) ExploderTargets::KillAll(ExploderTargets::Square(*zone, *this));
+}
+
+void BombMonsterBrick::ShowDieEffect(eng::Vec3 position, float scale) {
+  GameEffectManager::Instance().ShowEffect("BombDieEffect", position, scale);
+  SoundHelper::MonsterDie("bomb_die");
+}
+
+void BombMonsterBrick::BuildLook() {
+  ZombieBrick::BuildLook();
+  // The bomb sits on its head above the left eye, the fuse burning.
+  eng::GameObject* face = anim && anim->face ? anim->face->gameObject() : Body();
+  BombPainter::Draw(*brickRender, face, {-0.24f, 0.43f}, 0.26f);
+}
