@@ -1,6 +1,8 @@
 #include "game/flow/LevelSource.h"
 
 #include "engine/storage/FileAccess.h"
+#include "game/board/bricks/BrickCatalogue.h"
+#include "game/board/level/LevelError.h"
 #include "game/board/level/LevelLoader.h"
 #include "game/framework/GameResources.h"
 
@@ -30,6 +32,11 @@ LevelDataPtr LevelSource::Load(const std::string& resource) {
   if (result.level->bricks.empty()) {
     // An empty board would be cleared before the first shot.
     lastError = (overrideFile.empty() ? resource : overrideFile) + ": the level has no bricks";
+    return nullptr;
+  }
+  // A kind the game cannot build would leave a hole in the board and perhaps a goal nobody can reach.
+  if (std::string fault = BrickCatalogue::FirstUnbuildable(*result.level); !fault.empty()) {
+    lastError = LevelError::Line(overrideFile.empty() ? resource : overrideFile, fault);
     return nullptr;
   }
   return std::make_shared<LevelData>(std::move(*result.level));
