@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/core/Engine.h"
+#include "engine/tween/TweenShortcuts.h"
 #include "game/cannon/BrickProbe.h"
 #include "game/cannon/CannonEvents.h"
 #include "game/cannon/Character.h"
@@ -122,6 +123,7 @@ void BallBase::OnDisable() {
 }
 
 void BallBase::Stop() {
+  EndDrop();
   target.reset();
   targetObj = BottomBoardObject();
   currentDir = {};
@@ -154,6 +156,7 @@ void BallBase::ManualStop() {
 }
 
 void BallBase::MoveToRecyclingPoint(Vec2 point, RecyclingCallback onComplement) {
+  EndDrop();
   target = point;
   targetObj = BottomBoardObject();
   ChangeCurrentDirection(point - Vec2(transform()->position()));
@@ -163,7 +166,27 @@ void BallBase::MoveToRecyclingPoint(Vec2 point, RecyclingCallback onComplement) 
 
 // ---- flight ----
 
+void BallBase::EndDrop() {
+  if (!dropTween_.valid()) return;
+  eng::Tween t = dropTween_;
+  dropTween_.reset();
+  t.Kill();
+}
+
+void BallBase::DropTo(Vec2 to, float jumpPower, float duration, RecyclingCallback onLanded) {
+  Stop();
+  pause = false;
+  eng::Transform* t = transform();
+  dropTween_ = eng::DOJump(t, eng::Vec3{to.x, to.y, t->position().z}, jumpPower, 1, duration)
+                   .SetEase(eng::Ease::Linear)
+                   .OnComplete([this, onLanded] {
+                     dropTween_.reset();
+                     if (onLanded) onLanded(this);
+                   });
+}
+
 void BallBase::Hit(Vec2 dir) {
+  EndDrop();
   ignoreObjects.clear();
   collisionObjectList.clear();
   lastPosition = transform()->position();
