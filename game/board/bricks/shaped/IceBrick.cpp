@@ -15,10 +15,10 @@ struct Crack {
   float turn;
 };
 const Crack kCracks[] = {
-    {{-0.12f, 0.1f}, {0.36f, 0.035f}, 35.f},
-    {{0.14f, -0.08f}, {0.32f, 0.035f}, -50.f},
-    {{-0.06f, -0.2f}, {0.28f, 0.03f}, 10.f},
-    {{0.16f, 0.2f}, {0.24f, 0.03f}, 75.f},
+    {{-0.14f, 0.12f}, {0.4f, 0.05f}, 35.f},
+    {{0.15f, -0.1f}, {0.36f, 0.05f}, -50.f},
+    {{-0.08f, -0.22f}, {0.32f, 0.045f}, 10.f},
+    {{0.2f, 0.2f}, {0.28f, 0.045f}, 75.f},
 };
 }  // namespace
 
@@ -33,7 +33,7 @@ void IceBrick::InitInfo(const BrickData& info) {
     guiding = transform();
     Timer::Schedule(kGuideDelay, [this] {
       if (guiding == transform() && state != EState::Die)
-        Game().ShowBrickGuide(kIceGuide, "Break the ice to reach the zombies.", transform()->position());
+        Game().ShowBrickGuide(kIceGuide, "Break the ice to kill the zombies.", transform()->position());
     }, this);
   }
 }

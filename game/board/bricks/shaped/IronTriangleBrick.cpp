@@ -124,12 +124,22 @@ void IronTriangleBrick::BuildLook() {
   TriangleBrick::BuildLook();
   if (!decor_) return;
   for (eng::Vec2 p : kRivets) BrickPainter::Circle(*brickRender, decor_, p, 0.085f, Palette::IronRivet);
-  // The turn hint: a clockwise arc of dots ending in a larger head, inside the triangle.
-  for (int i = 0; i < 5; ++i) {
-    float a = (200.f - 45.f * i) * eng::kDeg2Rad;
-    BrickPainter::Circle(*brickRender, decor_, {-0.14f + 0.13f * std::cos(a), -0.14f + 0.13f * std::sin(a)},
-                         i == 4 ? 0.09f : 0.05f, Palette::IronHint);
+  // The turn hint: a clockwise arc round the triangle's inner centre, ending in an arrowhead.
+  const eng::Vec2 centre{-0.19f, -0.19f};
+  const float r = 0.13f;
+  for (float deg = 200.f; deg >= -20.f; deg -= 20.f) {
+    float a = deg * eng::kDeg2Rad;
+    BrickPainter::Circle(*brickRender, decor_, centre + eng::Vec2{std::cos(a), std::sin(a)} * r, 0.055f, Palette::IronHint);
   }
+  const float end = -40.f * eng::kDeg2Rad;
+  eng::GameObject* head = eng::GameObject::Create("Arrow", decor_->transform());
+  head->transform()->SetLocalPosition(eng::Vec3{centre + eng::Vec2{std::cos(end), std::sin(end)} * r, 0});
+  // The right-angle corner leads, along the clockwise tangent (-130 degrees).
+  head->transform()->SetLocalRotation(-130.f - 225.f);
+  auto* tip = BrickPainter::Triangle(*brickRender, head, eng::TriangleCorner::BottomLeft, Palette::IronHint);
+  tip->size = {0.13f, 0.13f};
+  tip->topLighten = 0;
+  tip->cornerRadius = 0.01f;
   BrickPainter::Circle(*brickRender, guideRenderer, {0, 0}, 1.2f, Palette::GuideHalo);
 }
 
