@@ -99,11 +99,18 @@ eng::GameObject* BallBase::BottomBoardObject() const {
 void BallBase::OnEnable() {
   // Adding an existing listener is a no-op; adding every time also restores it after the bus was
   // cleared while balls were enabled.
+  // A ball dropping out of play holds its jump while the game is paused, as a flying ball holds.
   CannonEvents::Listen(AppEventType::PAUSE_GAME, &enabledBalls_, [](const AppEvent&) {
-    for (BallBase* b : enabledBalls_) b->pause = true;
+    for (BallBase* b : enabledBalls_) {
+      b->pause = true;
+      if (b->dropTween_.valid()) b->dropTween_.Pause();
+    }
   });
   CannonEvents::Listen(AppEventType::RESUME_GAME, &enabledBalls_, [](const AppEvent&) {
-    for (BallBase* b : enabledBalls_) b->pause = false;
+    for (BallBase* b : enabledBalls_) {
+      b->pause = false;
+      if (b->dropTween_.valid()) b->dropTween_.Play();
+    }
   });
   if (enabledSlot_ >= 0) return;
   enabledSlot_ = static_cast<int>(enabledBalls_.size());

@@ -380,6 +380,18 @@ TEST_F(ArmouredBrickTest, ADroppedBallLandsOnceAndNeverAfterANewFlight) {
   EXPECT_EQ(landed, 1);
   EXPECT_NEAR(ball->transform()->position().x, 1, 1e-4);
   EXPECT_NEAR(ball->transform()->position().y, -3, 1e-4);
+  // Paused game: the jump holds; resumed, it lands where it was going.
+  ball->DropTo({1, -2}, 2, 0.5f, [&](BallBase*) { ++landed; });
+  Settle(0.1f);
+  EventDispatcherExtension::DispatchEvent(Reg::EventDispatcher(), AppEventType::PAUSE_GAME);
+  Settle(1.0f);
+  EXPECT_EQ(landed, 1);
+  EXPECT_TRUE(ball->Dropping());
+  EventDispatcherExtension::DispatchEvent(Reg::EventDispatcher(), AppEventType::RESUME_GAME);
+  EXPECT_FALSE(ball->Target().has_value());  // resuming does not send it flying
+  Settle(0.6f);
+  EXPECT_EQ(landed, 2);
+  EXPECT_NEAR(ball->transform()->position().y, -2, 1e-4);
   // Recalled while it drops: the jump ends and its landing never comes.
   ball->DropTo({-1, -3}, 2, 0.5f, [&](BallBase*) { ++landed; });
   Settle(0.1f);
@@ -387,7 +399,7 @@ TEST_F(ArmouredBrickTest, ADroppedBallLandsOnceAndNeverAfterANewFlight) {
   EXPECT_FALSE(ball->Dropping());
   ball->Stop();
   Settle(0.6f);
-  EXPECT_EQ(landed, 1);
+  EXPECT_EQ(landed, 2);
 }
 
 }  // namespace
