@@ -21,7 +21,7 @@ void RotateBrick::InitInfo(const BrickData& info) {
 std::optional<InjureResult> RotateBrick::Injured(const DamageInfo& info) {
   ShowInjuredEffect(info);
   if (spokes_ && info.HitObj) {
-    // Half a turn the way of the blow, easing out; a blow during a spin carries on from where it is.
+    // Half a turn, easing out; a blow during a spin carries on from where the spokes are.
     eng::Transform* t = spokes_->transform();
     if (auto* tm = eng::TweenManager::Find()) tm->Kill(t);
     eng::DOLocalRotate(t, t->localRotation() - 180.f, kSpinTime).SetEase(eng::Ease::OutQuad);
