@@ -62,6 +62,9 @@ class BrickBase : public eng::Component, public IInjured {
   // --- overridable behaviour ---
   virtual BrickFactions Factions() const { return BrickFactions::Brick; }
   virtual bool CanJump() const { return false; }
+  // False for a kind that nothing can ever damage: it never holds back the board's clear, whatever
+  // its mustDie says (a level must stay winnable around it).
+  virtual bool CanEverBeDamaged() const { return true; }
   virtual void Dispose();
   virtual void Recycle();
   virtual void DisableEvent() {}

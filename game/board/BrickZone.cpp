@@ -387,7 +387,7 @@ void BrickZone::CheckGameFinish(BrickBase* brick) {
 bool BrickZone::CheckZoneClear() const {
   for (int y = 0; y < verCellNum; ++y)
     for (int x = 0; x < horCellNum; ++x)
-      if (BrickBase* b = GetBrickWithHolderBrick(x, y); b && b->mustDie) return false;
+      if (BrickBase* b = GetBrickWithHolderBrick(x, y); b && b->mustDie && b->CanEverBeDamaged()) return false;
   return true;
 }
 
@@ -563,7 +563,9 @@ void BrickZone::ReturnMemento(const BricksMemento& m) {
       if (BrickBase* b = GetBrickWithHolderBrick(x, y)) {
         b->ReturnMemento(*bm);
         ++restored;
-      } else if (CreateSingleBrick(bm->GetBasicData(), x, y)) {
+      } else if (BrickBase* made = CreateSingleBrick(bm->GetBasicData(), x, y)) {
+        // A kind's own snapshot state (beyond its entry and life) comes back too.
+        made->ReturnMemento(*bm);
         ++created;
       }
     }

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "game/board/BoardDeps.h"
 #include "game/flow/GameController.h"
 
@@ -30,4 +32,19 @@ class IBoardGame {
   virtual void OnBoardSized(float cellSize, int boardSizeX, int boardSizeY) {}
   // A recorded behaviour is being played back (no game-end checks then).
   virtual bool IsBehaviourPlayback() const { return false; }
+
+  // The cannon stands ready for the next volley: nothing fired, not sliding, not swapping colours.
+  virtual bool IsCharacterIdle() const { return !IsCharacterWorking(); }
+  // Where the cannon stands (world units).
+  virtual eng::Vec2 CannonPosition() const { return {}; }
+  // Takes a ball out of flight: it jumps to `to` (one jump of height `jumpPower`, `duration` seconds)
+  // and is handed back to the cannon as a returned ball when it lands.
+  virtual void DropBall(BallBase* ball, eng::Vec2 to, float jumpPower, float duration) {}
+
+  // One-time brick hints (tutorials): whether the hint is still to be shown, showing it pointing at
+  // a world point, closing it, and marking it learnt. Without a tutorial service no hint is due.
+  virtual bool NeedBrickGuide(int guideType) const { return false; }
+  virtual void ShowBrickGuide(int guideType, const std::string& text, eng::Vec3 at) {}
+  virtual void CloseBrickGuide(int guideType) {}
+  virtual void CompleteBrickGuide(int guideType) {}
 };

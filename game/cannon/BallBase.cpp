@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/core/Engine.h"
+#include "engine/tween/TweenShortcuts.h"
 #include "game/cannon/BrickProbe.h"
 #include "game/cannon/CannonEvents.h"
 #include "game/cannon/Character.h"
@@ -98,11 +99,18 @@ eng::GameObject* BallBase::BottomBoardObject() const {
 void BallBase::OnEnable() {
   // Adding an existing listener is a no-op; adding every time also restores it after the bus was
   // cleared while balls were enabled.
+  // A ball dropping out of play holds its jump while the game is paused, as a flying ball holds.
   CannonEvents::Listen(AppEventType::PAUSE_GAME, &enabledBalls_, [](const AppEvent&) {
-    for (BallBase* b : enabledBalls_) b->pause = true;
+    for (BallBase* b : enabledBalls_) {
+      b->pause = true;
+      if (b->dropTween_.valid()) b->dropTween_.Pause();
+    }
   });
   CannonEvents::Listen(AppEventType::RESUME_GAME, &enabledBalls_, [](const AppEvent&) {
-    for (BallBase* b : enabledBalls_) b->pause = false;
+    for (BallBase* b : enabledBalls_) {
+      b->pause = false;
+      if (b->dropTween_.valid()) b->dropTween_.Play();
+    }
   });
   if (enabledSlot_ >= 0) return;
   enabledSlot_ = static_cast<int>(enabledBalls_.size());
@@ -122,6 +130,7 @@ void BallBase::OnDisable() {
 }
 
 void BallBase::Stop() {
+  EndDrop();
   target.reset();
   targetObj = BottomBoardObject();
   currentDir = {};
@@ -154,6 +163,7 @@ void BallBase::ManualStop() {
 }
 
 void BallBase::MoveToRecyclingPoint(Vec2 point, RecyclingCallback onComplement) {
+  EndDrop();
   target = point;
   targetObj = BottomBoardObject();
   ChangeCurrentDirection(point - Vec2(transform()->position()));
@@ -163,7 +173,27 @@ void BallBase::MoveToRecyclingPoint(Vec2 point, RecyclingCallback onComplement) 
 
 // ---- flight ----
 
+void BallBase::EndDrop() {
+  if (!dropTween_.valid()) return;
+  eng::Tween t = dropTween_;
+  dropTween_.reset();
+  t.Kill();
+}
+
+void BallBase::DropTo(Vec2 to, float jumpPower, float duration, RecyclingCallback onLanded) {
+  Stop();
+  pause = false;
+  eng::Transform* t = transform();
+  dropTween_ = eng::DOJump(t, eng::Vec3{to.x, to.y, t->position().z}, jumpPower, 1, duration)
+                   .SetEase(eng::Ease::Linear)
+                   .OnComplete([this, onLanded] {
+                     dropTween_.reset();
+                     if (onLanded) onLanded(this);
+                   });
+}
+
 void BallBase::Hit(Vec2 dir) {
+  EndDrop();
   ignoreObjects.clear();
   collisionObjectList.clear();
   lastPosition = transform()->position();

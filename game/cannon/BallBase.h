@@ -14,6 +14,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/tween/Tween.h"
 
 class AppEvent;
 
@@ -71,6 +72,11 @@ class BallBase : public eng::Component {
   void ChangeSize(float radius, float baseSpeed);
   void SpeedUp(float rate);
   void MoveToRecyclingPoint(eng::Vec2 point, RecyclingCallback onComplement);
+  // Out of flight: the ball jumps to `to` (one jump of height jumpPower) and onLanded runs when it
+  // lands. A new flight or hand-back (Hit, Stop, MoveToRecyclingPoint) ends the jump first, so a late
+  // landing never touches a ball that is already home or flying again.
+  void DropTo(eng::Vec2 to, float jumpPower, float duration, RecyclingCallback onLanded);
+  bool Dropping() const { return dropTween_.IsActive(); }
   void HandleOffset() { isAutoCorrectLoop = true; }
   void ManualStop();
   bool IsInLoop() const;
@@ -146,4 +152,6 @@ class BallBase : public eng::Component {
   // enable and disable walk the listeners of all the other balls in flight.
   static inline std::vector<BallBase*> enabledBalls_;
   int enabledSlot_ = -1;
+  eng::Tween dropTween_;
+  void EndDrop();
 };

@@ -51,10 +51,13 @@ CInput::PointerFrame CInput::ReadPointer() {
 
 IInputOnMouse* CInput::TouchableAt(Vec2 screen) {
   Vec2 world = GameCamera::ScreenToWorld(screen);
-  eng::Collider2D* c = eng::Physics2D::OverlapPoint(world, LayerMaskTool::Input);
-  if (!c) return nullptr;
-  if (auto* t = c->gameObject()->GetComponent<IInputOnMouse>()) return t;
-  if (auto* p = c->transform()->parent()) return p->gameObject()->GetComponent<IInputOnMouse>();
+  // The first collider under the point that carries a touch receiver: a brick's own collider may
+  // lie over the cell's touch area (an iron triangle's slanted face over its trigger).
+  for (eng::Collider2D* c : eng::Physics2D::OverlapPointAll(world, LayerMaskTool::Input)) {
+    if (auto* t = c->gameObject()->GetComponent<IInputOnMouse>()) return t;
+    if (auto* p = c->transform()->parent())
+      if (auto* t = p->gameObject()->GetComponent<IInputOnMouse>()) return t;
+  }
   return nullptr;
 }
 

@@ -25,6 +25,16 @@ inline constexpr Color Wood = Color::Hex(0xC68642);
 inline constexpr Color WoodGrain = Color::Hex(0x9A6530);
 inline constexpr Color Ice = Color::Hex(0xBDEBFF, 0.7f);
 inline constexpr Color IceHighlight = Color::Hex(0xFFFFFF, 0.85f);
+// Shaped and armoured bricks: the iron triangle's turn hint and teaching halo, the ice cover and its
+// cracks, the sponge, the turning deflectors.
+inline constexpr Color IronHint = Color::Hex(0xDDE3EE);
+inline constexpr Color GuideHalo = Color::Hex(0xFFFFFF, 0.22f);
+inline constexpr Color IceCover = Color::Hex(0xE4F6FF, 0.8f);
+inline constexpr Color IceCrack = Color::Hex(0x3A78A6);
+inline constexpr Color Sponge = Color::Hex(0xF2D16B);
+inline constexpr Color SpongeHole = Color::Hex(0xC29A35);
+inline constexpr Color Deflector = Color::Hex(0xA3ADC2);
+inline constexpr Color DeflectorHub = Color::Hex(0x5F6A80);
 
 inline constexpr Color Text = Color::Hex(0xFFFFFF);
 inline constexpr Color TextDim = Color::Hex(0xAEB3D6);

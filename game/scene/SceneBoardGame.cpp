@@ -53,3 +53,20 @@ void SceneBoardGame::OnBoardSized(float cellSize, int boardSizeX, int boardSizeY
 }
 
 bool SceneBoardGame::IsBehaviourPlayback() const { return GameAnalytics::IsPlaybackRunning(); }
+
+bool SceneBoardGame::IsCharacterIdle() const {
+  Character* c = Character::Instance();
+  return c && c->State() == ECharacterState::None && !c->Moving();
+}
+
+eng::Vec2 SceneBoardGame::CannonPosition() const {
+  Character* c = Character::Instance();
+  return c ? c->Position() : eng::Vec2{};
+}
+
+void SceneBoardGame::DropBall(BallBase* ball, eng::Vec2 to, float jumpPower, float duration) {
+  if (!ball) return;
+  ball->DropTo(to, jumpPower, duration, [](BallBase* b) {
+    if (Character* c = Character::Instance()) c->RecyclingBall(b);
+  });
+}

@@ -18,4 +18,7 @@ class SceneBoardGame : public IBoardGame {
   BrickColor BallColor(const BallBase* ball) const override;
   void OnBoardSized(float cellSize, int boardSizeX, int boardSizeY) override;
   bool IsBehaviourPlayback() const override;
+  bool IsCharacterIdle() const override;
+  eng::Vec2 CannonPosition() const override;
+  void DropBall(BallBase* ball, eng::Vec2 to, float jumpPower, float duration) override;
 };

@@ -5,6 +5,7 @@
 
 using Mode = SimOptions::Mode;
 using Revive = SimOptions::Revive;
+using Step = SimOptions::Step;
 using eng::DecimalNumber;
 
 std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -97,6 +98,23 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
         return std::nullopt;
       }
       o.aims.push_back(*d);
+      o.steps.push_back({Step::Kind::Aim, *d, 0, 0});
+    } else if (a == "--tap") {
+      // Two values: the column and the row of the cell (the second is always the next argument).
+      auto x = value();
+      if (!x) return std::nullopt;
+      auto y = reader.Value();
+      if (!y) {
+        error = "--tap needs a column and a row";
+        return std::nullopt;
+      }
+      auto cx = DecimalNumber::Whole(*x, 0, 63);
+      auto cy = DecimalNumber::Whole(*y, 0, 9999);
+      if (!cx || !cy) {
+        error = "--tap needs a column from 0 to 63 and a row from 0 to 9999, not '" + *x + " " + *y + "'";
+        return std::nullopt;
+      }
+      o.steps.push_back({Step::Kind::Tap, 0, static_cast<int>(*cx), static_cast<int>(*cy)});
     } else if (a == "--turns") {
       auto v = value();
       if (!v) return std::nullopt;
@@ -132,6 +150,7 @@ const char* SimOptions::Usage() {
          "  --endless            play the endless mode\n"
          "  --challenge          play the challenge run of five levels\n"
          "  --aim DEG            one volley, in degrees from straight up (-90 to 90, negative left); repeatable\n"
+         "  --tap X Y            before the next volley, tap board cell X, Y (column, row from the bottom); repeatable\n"
          "  --seed S             the random seed, 0 to 9007199254740991 (default 1)\n"
          "  --turns N            stop after N volleys (0 to 1000000)\n"
          "  --revive no|coins    decline revives (default) or pay for them with coins\n"

@@ -1,6 +1,7 @@
 #include "game/sim/Simulator.h"
 
 #include "game/sim/AimGesture.h"
+#include "game/sim/TapGesture.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -230,13 +231,23 @@ int RunSimulator(const SimOptions& o, std::ostream& out, std::ostream& err) {
   printStart();
 
   int turns = 0;
-  for (double aim : o.aims) {
+  for (const SimOptions::Step& step : o.steps) {
     if (runComplete) break;
     if (o.maxTurns >= 0 && turns >= o.maxTurns) break;
     if (controller.GameState() == GameController::State::Stop) break;
     // Wait for the cannon to be ready: slide finished, nothing in flight.
     engine.RunUntil([&] { return cannon.State() == ECharacterState::None && !cannon.Moving(); }, kMaxFramesPerTurn,
                     kFrame);
+    if (step.kind == SimOptions::Step::Kind::Tap) {
+      Json tap;
+      tap["event"] = "tap";
+      tap["x"] = step.x;
+      tap["y"] = step.y;
+      tap["taken"] = TapGesture::Tap(engine, cannon, zone, step.x, step.y, kFrame);
+      out << tap.dump() << "\n";
+      continue;
+    }
+    const double aim = step.aim;
     const int before = turnEnds;
     AimGesture::Fire(engine, cannon, aim, kFrame);
     bool ended = engine.RunUntil([&] { return turnEnds > before || cannon.State() != ECharacterState::Hit; },

@@ -33,6 +33,24 @@ TEST(SimOptionsTest, ReadsEveryOptionInEitherForm) {
   EXPECT_EQ(o->aims, std::vector<double>{1e-320}) << "a tiny angle is an angle";
 }
 
+TEST(SimOptionsTest, TapsAndAimsKeepTheirOrder) {
+  std::string error;
+  auto o = SimOptions::Parse({"--level", "x.json", "--tap", "3", "4", "--aim", "10", "--tap=0", "7", "--aim", "-5"}, error);
+  ASSERT_TRUE(o) << error;
+  using Kind = SimOptions::Step::Kind;
+  ASSERT_EQ(o->steps.size(), 4u);
+  EXPECT_EQ(o->steps[0].kind, Kind::Tap);
+  EXPECT_EQ(o->steps[0].x, 3);
+  EXPECT_EQ(o->steps[0].y, 4);
+  EXPECT_EQ(o->steps[1].kind, Kind::Aim);
+  EXPECT_EQ(o->steps[1].aim, 10);
+  EXPECT_EQ(o->steps[2].kind, Kind::Tap);
+  EXPECT_EQ(o->steps[2].x, 0);
+  EXPECT_EQ(o->steps[2].y, 7);
+  EXPECT_EQ(o->steps[3].aim, -5);
+  EXPECT_EQ(o->aims, (std::vector<double>{10, -5}));  // the volleys alone
+}
+
 TEST(SimOptionsTest, HelpAndVersionAnswerWithoutAGame) {
   std::string error;
   for (const Args& args : {Args{"--help"}, Args{"--main", "3", "--help"}, Args{"--help", "--frobnicate"}}) {
@@ -81,6 +99,14 @@ TEST(SimOptionsTest, RefusesBadArgumentsWithALineNamingThem) {
       {{"--main", "1", "--endless"}, "exactly one of"},
       {{"--endless=yes"}, "--endless"},
       {{"--level", "x.json", "--data-dir", "/tmp/p"}, "--data-dir"},
+      {{"--main", "1", "--tap"}, "--tap"},
+      {{"--main", "1", "--tap", "3"}, "--tap"},
+      {{"--main", "1", "--tap", "3", "--aim", "0"}, "--tap"},
+      {{"--main", "1", "--tap", "-1", "2"}, "'-1 2'"},
+      {{"--main", "1", "--tap", "64", "2"}, "'64 2'"},
+      {{"--main", "1", "--tap", "3", "2.5"}, "'3 2.5'"},
+      {{"--main", "1", "--tap", "3", "10000"}, "'3 10000'"},
+      {{"--main", "1", "--tap", "0x3", "1"}, "'0x3 1'"},
   };
   for (const Case& c : cases) {
     std::string error;

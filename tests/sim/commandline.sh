@@ -40,7 +40,7 @@ done
 for opt in --size --quit-after-frames --screenshot --headless --data-dir --assets --dialog --help --version; do
   grep -q "^  $opt " "$tmp/help" || fail "window --help does not list $opt"
 done
-for opt in --level --main --endless --challenge --aim --seed --turns --revive --data-dir --assets --help --version; do
+for opt in --level --main --endless --challenge --aim --tap --seed --turns --revive --data-dir --assets --help --version; do
   grep -q "^  $opt " "$tmp/helpsim" || fail "sim --help does not list $opt"
 done
 
@@ -69,6 +69,8 @@ expect2 "0x10" "$bin" sim --main 0x10
 expect2 "1e400" "$bin" sim --main 1 --aim 1e400
 expect2 " 5" "$bin" sim --main 1 --aim " 5"
 expect2 "1.5" "$bin" sim --main 1 --turns 1.5
+expect2 "--tap" "$bin" sim --main 1 --tap 3
+expect2 "64 1" "$bin" sim --main 1 --tap 64 1
 # Decimal numbers in any notation that is decimal: a tiny angle is an angle.
 run "$bin" sim --level "$tmp/ok.json" --aim 1e-320 --aim=0
 [ "$rc" -eq 0 ] || fail "--aim 1e-320 refused: $(cat "$tmp/e")"

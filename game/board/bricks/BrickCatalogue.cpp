@@ -13,8 +13,14 @@
 #include "game/board/bricks/exploders/IceBombBrick.h"
 #include "game/board/bricks/exploders/Lightning.h"
 #include "game/board/bricks/exploders/VerFirecracker.h"
+#include "game/board/bricks/shaped/CrossRotationBrick.h"
+#include "game/board/bricks/shaped/IceBrick.h"
+#include "game/board/bricks/shaped/IronBoxBrick.h"
 #include "game/board/bricks/shaped/IronBrick.h"
+#include "game/board/bricks/shaped/IronTriangleBrick.h"
 #include "game/board/bricks/shaped/NailBrick.h"
+#include "game/board/bricks/shaped/RotateBrick.h"
+#include "game/board/bricks/shaped/SpongeBrick.h"
 #include "game/board/bricks/shaped/TriangleBrick.h"
 #include "game/board/bricks/shaped/WoodBrick.h"
 #include "game/board/bricks/zombies/NormalZombie.h"
@@ -46,6 +52,12 @@ const std::vector<BrickCatalogue::Kind>& BrickCatalogue::Kinds() {
       Entry<NailBrick>("Nail"),
       Entry<IronBrick>("Iron"),
       Entry<TriangleBrick, true>("Triangle"),
+      Entry<IronBoxBrick>("IronBox"),
+      Entry<IronTriangleBrick>("IronTriangle"),
+      Entry<IceBrick>("DoubleIceBrick"),
+      Entry<RotateBrick>("RotateBrick"),
+      Entry<CrossRotationBrick>("CrossRotatingBrick"),
+      Entry<SpongeBrick>("Sponge"),
       // big bricks
       Entry<BigBrick1>("Big1"),
       // exploders and bricks that act when they die

@@ -16,7 +16,8 @@ namespace BrickObjectFactory {
 inline constexpr int kEnemyLayer = 9;
 
 // A brick object: the kind's component over a render, an animation state, a collider, a body child
-// and the life number child (drawn last, so on top).
+// and the life number child (drawn last, so on top). A kind with a static AddColliders(root) gives
+// its own colliders (and touch parts) instead of the square or the triangle.
 template <class T>
 inline eng::GameObject* MakeBrick(const std::string& name, eng::GameObject* parent, bool triangle = false) {
   eng::GameObject* go = eng::GameObject::Create(name, parent ? parent->transform() : nullptr);
@@ -24,7 +25,9 @@ inline eng::GameObject* MakeBrick(const std::string& name, eng::GameObject* pare
   go->SetLayer(kEnemyLayer);
   auto* render = go->AddComponent<BrickRender>();
   auto* anim = go->AddComponent<BrickAnim>();
-  if (triangle) {
+  if constexpr (requires(eng::GameObject* root) { T::AddColliders(root); }) {
+    T::AddColliders(go);
+  } else if (triangle) {
     go->AddComponent<eng::PolygonCollider2D>()->SetPoints(TriangleBrick::ColliderPoints());
   } else {
     go->AddComponent<eng::BoxCollider2D>();

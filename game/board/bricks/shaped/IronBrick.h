@@ -5,6 +5,7 @@
 class IronBrick : public BrickBase {
  public:
   BrickFactions Factions() const override { return BrickFactions::Obstacle; }
+  bool CanEverBeDamaged() const override { return false; }
   void InitInfo(const BrickData& info) override;
   void OnDie() override;
   void AfterDie() override;
