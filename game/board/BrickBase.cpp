@@ -6,7 +6,6 @@
 #include <typeinfo>
 
 #include "game/board/BrickAnim.h"
-#include "game/board/BrickDeathBurst.h"
 #include "game/board/BrickPainter.h"
 #include "game/board/BrickRender.h"
 #include "game/board/BrickZone.h"
@@ -135,6 +134,9 @@ std::optional<InjureResult> BrickBase::Injured(const DamageInfo& info) {
 }
 
 void BrickBase::ShowInjuredEffect(const DamageInfo& info) {
+  const float cell = zone ? zone->CellSize() : transform()->localScale().x;
+  const eng::Vec3 at = info.hitPoint ? eng::Vec3(*info.hitPoint) : transform()->position();
+  GameEffectManager::Instance().ShowEffect("BrickInjureEffect", at, cell);
   if (info.Attck > 0 && anim) anim->OnInjured();
 }
 
@@ -196,13 +198,12 @@ void BrickBase::Shake() {
 void BrickBase::AfterDie() {
   eng::Vec3 pos = transform()->position();
   float scale = transform()->localScale().x;
-  if (zone) {
-    zone->RecycleBrick(this);
-    if (zone->deathBurst) {
-      eng::Color c = bodyShape && brickRender ? brickRender->TintOf(bodyShape) : Palette::Colourless;
-      zone->deathBurst->Play(pos, zone->CellSize(), c, 8 + id % 5, lastScore);
-    }
-  }
+  const float cell = zone ? zone->CellSize() : scale;
+  if (zone) zone->RecycleBrick(this);
+  // The squares take the colour the brick was drawn in; the kind's own effect, if any, stands in
+  // for the plain burst.
+  const eng::Color c = bodyShape && brickRender ? brickRender->TintOf(bodyShape) : Palette::Colourless;
+  GameEffectManager::Instance().ShowBrickDeath(pos, cell, Type, c, 8 + id % 5, lastScore);
   ShowDieEffect(pos, scale);
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/core/Math.h"
+#include "game/framework/BaseEffect.h"
+
+namespace eng {
+class ParticleSystem;
+}
+
+// The sparkle where a ball meets a brick: a few tiny light squares. Its unit is its scale (one cell).
+class BrickInjureEffect : public BaseEffect {
+ public:
+  static constexpr int kSparks = 4;
+  static constexpr float kLifetime = 0.35f;
+  eng::ParticleSystem* particle = nullptr;
+  eng::Color color = eng::Color::White();
+
+  void Play() override;
+};
