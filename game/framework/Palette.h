@@ -45,4 +45,12 @@ inline constexpr Color Pupil = Color::Hex(0x1B1F3B);
 
 // The five ball and brick colours: red, green, blue, yellow, purple.
 inline constexpr Color BrickColours[5] = {Red, Green, Blue, Yellow, Purple};
+
+// Special balls: a sleep ball keeps its own pale body, a heavy ball wears a white rim, a lightning
+// ball a gold core; the speed-up badge on the HUD.
+inline constexpr Color SleepBall = Color::Hex(0xDCE2FF);
+inline constexpr Color SleepBallMark = Color::Hex(0x6F78B8);
+inline constexpr Color HeavyBallRim = Color::Hex(0xFFFFFF, 0.9f);
+inline constexpr Color LightningBallCore = Color::Hex(0xFFD54A);
+inline constexpr Color SpeedUpBadge = Color::Hex(0xFF8A3D);
 }  // namespace Palette
