@@ -11,6 +11,7 @@
 #include "game/board/BrickZone.h"
 #include "game/board/IBoardGame.h"
 #include "game/board/PlaceholderBrick.h"
+#include "game/framework/effects/BrickInjureEffect.h"
 
 namespace {
 constexpr float kShakeStrength = 0.1f;
@@ -136,7 +137,17 @@ std::optional<InjureResult> BrickBase::Injured(const DamageInfo& info) {
 void BrickBase::ShowInjuredEffect(const DamageInfo& info) {
   const float cell = zone ? zone->CellSize() : transform()->localScale().x;
   const eng::Vec3 at = info.hitPoint ? eng::Vec3(*info.hitPoint) : transform()->position();
-  GameEffectManager::Instance().ShowEffect("BrickInjureEffect", at, cell);
+  BrickInjureEffect* spark = injureEffect_.get();
+  if (!spark || spark->owner != this || !spark->gameObject()->activeSelf()) {
+    spark = dynamic_cast<BrickInjureEffect*>(GameEffectManager::Instance().PrepareEffect("BrickInjureEffect", at, cell));
+    injureEffect_ = spark;
+    if (spark) spark->owner = this;
+  } else if (spark->recycleTimer < BrickInjureEffect::kRestartGap) {
+    spark = nullptr;  // still bursting: a volley's hits on one brick share it
+  } else {
+    spark->transform()->SetPosition(at);
+  }
+  if (spark) spark->Play();
   if (info.Attck > 0 && anim) anim->OnInjured();
 }
 

@@ -130,6 +130,16 @@ TEST_F(BrickLookTest, HitsSparkle) {
   EXPECT_EQ(sparks[0]->transform()->position().xy(), (eng::Vec2{0.25f, 0.5f}));
   EXPECT_EQ(sparks[1]->transform()->position().xy(), At(3, 3)->transform()->position().xy());
   EXPECT_EQ(sparks[0]->particle->particles().size(), static_cast<size_t>(BrickInjureEffect::kSparks));
+  // A brick's hits share its one sparkle: at once it is left bursting, a moment later it starts over.
+  At(1, 1)->Injured(hit);
+  engine.RunFrames(6);
+  At(1, 1)->Injured({1, nullptr});
+  size_t live = 0;
+  for (eng::GameObject* go : engine.scene().Roots())
+    if (go->GetComponent<BrickInjureEffect>() && go->activeSelf()) ++live;
+  EXPECT_EQ(live, 2u);
+  EXPECT_EQ(sparks[0]->transform()->position().xy(), At(1, 1)->transform()->position().xy());
+  EXPECT_EQ(sparks[0]->particle->particles().size(), static_cast<size_t>(BrickInjureEffect::kSparks));
   Settle(0.5f);
   EXPECT_FALSE(sparks[0]->gameObject()->activeSelf());
   EXPECT_FALSE(sparks[1]->gameObject()->activeSelf());

@@ -14,5 +14,11 @@ void BrickInjureEffect::Play() {
   particle->gravity = unit * 4.0f;
   particle->lifetimeMin = 0.15f;
   particle->lifetimeMax = 0.3f;
+  particle->Clear();
   particle->Emit(kSparks, transform()->position().xy(), color);
+}
+
+void BrickInjureEffect::Recycle() {
+  owner = nullptr;
+  BaseEffect::Recycle();
 }
