@@ -6,12 +6,12 @@
 #include <typeinfo>
 
 #include "game/board/BrickAnim.h"
-#include "game/board/BrickDeathBurst.h"
 #include "game/board/BrickPainter.h"
 #include "game/board/BrickRender.h"
 #include "game/board/BrickZone.h"
 #include "game/board/IBoardGame.h"
 #include "game/board/PlaceholderBrick.h"
+#include "game/framework/effects/BrickInjureEffect.h"
 
 namespace {
 constexpr float kShakeStrength = 0.1f;
@@ -135,6 +135,19 @@ std::optional<InjureResult> BrickBase::Injured(const DamageInfo& info) {
 }
 
 void BrickBase::ShowInjuredEffect(const DamageInfo& info) {
+  const float cell = zone ? zone->CellSize() : transform()->localScale().x;
+  const eng::Vec3 at = info.hitPoint ? eng::Vec3(*info.hitPoint) : transform()->position();
+  BrickInjureEffect* spark = injureEffect_.get();
+  if (!spark || spark->owner != this || !spark->gameObject()->activeSelf()) {
+    spark = dynamic_cast<BrickInjureEffect*>(GameEffectManager::Instance().PrepareEffect("BrickInjureEffect", at, cell));
+    injureEffect_ = spark;
+    if (spark) spark->owner = this;
+  } else if (spark->recycleTimer < BrickInjureEffect::kRestartGap) {
+    spark = nullptr;  // still bursting: a volley's hits on one brick share it
+  } else {
+    spark->transform()->SetPosition(at);
+  }
+  if (spark) spark->Play();
   if (info.Attck > 0 && anim) anim->OnInjured();
 }
 
@@ -196,13 +209,12 @@ void BrickBase::Shake() {
 void BrickBase::AfterDie() {
   eng::Vec3 pos = transform()->position();
   float scale = transform()->localScale().x;
-  if (zone) {
-    zone->RecycleBrick(this);
-    if (zone->deathBurst) {
-      eng::Color c = bodyShape && brickRender ? brickRender->TintOf(bodyShape) : Palette::Colourless;
-      zone->deathBurst->Play(pos, zone->CellSize(), c, 8 + id % 5, lastScore);
-    }
-  }
+  const float cell = zone ? zone->CellSize() : scale;
+  if (zone) zone->RecycleBrick(this);
+  // The squares take the colour the brick was drawn in; the kind's own effect, if any, stands in
+  // for the plain burst.
+  const eng::Color c = bodyShape && brickRender ? brickRender->TintOf(bodyShape) : Palette::Colourless;
+  GameEffectManager::Instance().ShowBrickDeath(pos, cell, Type, c, 8 + id % 5, lastScore);
   ShowDieEffect(pos, scale);
 }
 

@@ -13,6 +13,7 @@
 #include "game/board/IInjured.h"
 
 class BrickAnim;
+class BrickInjureEffect;
 class BrickRender;
 class BrickZone;
 class Character;
@@ -143,4 +144,6 @@ class BrickBase : public eng::Component, public IInjured {
  private:
   bool valid_ = true;
   std::vector<CellPos> associated_;
+  // The hit sparkle now showing on this brick: a new hit restarts it rather than taking another.
+  eng::Weak<BrickInjureEffect> injureEffect_;
 };

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "game/board/BrickDeathBurst.h"
 #include "game/board/BrickRender.h"
 #include "game/board/IBoardGame.h"
 #include "game/board/LevelGoalTracker.h"
@@ -29,7 +28,6 @@ void BrickZone::Awake() {
   instance_ = this;
   goalTracker = GetComponent<LevelGoalTracker>();
   if (!goalTracker) goalTracker = gameObject()->AddComponent<LevelGoalTracker>();
-  deathBurst = eng::GameObject::Create("DeathBurst", transform())->AddComponent<BrickDeathBurst>();
 }
 
 void BrickZone::OnDestroy() {

@@ -14,7 +14,6 @@
 class IBoardGame;
 class PlaceholderBrick;
 class LevelGoalTracker;
-class BrickDeathBurst;
 
 // The board: a grid of cells holding bricks. Sizes the grid from the play area and the level width,
 // makes bricks from level entries (the start rows, then one row per turn), walks them down at each
@@ -66,7 +65,6 @@ class BrickZone : public eng::Component {
   // Board size in cells covering the whole area height (rounded up).
   int boardSizeX = 0, boardSizeY = 0;
   LevelGoalTracker* goalTracker = nullptr;
-  BrickDeathBurst* deathBurst = nullptr;
   // Whether the danger warning is on (last value sent).
   bool warningOn = false;
 

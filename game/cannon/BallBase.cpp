@@ -364,11 +364,14 @@ void BallBase::AttackToTargets(const std::vector<IInjured*>& targets, std::vecto
   for (IInjured* t : targets) results.push_back(AttackToTarget(t));
 }
 
-std::optional<InjureResult> BallBase::AttackToTarget(IInjured* t) {
+std::optional<InjureResult> BallBase::AttackToTarget(IInjured* t) { return t->Injured(MakeDamage(ATK)); }
+
+DamageInfo BallBase::MakeDamage(int attack) const {
   DamageInfo info;
-  info.Attck = ATK;
-  info.HitObj = this;
-  return t->Injured(info);
+  info.Attck = attack;
+  info.HitObj = const_cast<BallBase*>(this);
+  if (targetHit.collider) info.hitPoint = targetHit.point;
+  return info;
 }
 
 // ---- speed model ----

@@ -63,6 +63,8 @@ class BallBase : public eng::Component {
   virtual void AttackToTargets(const std::vector<IInjured*>& targets, std::vector<std::optional<InjureResult>>& results);
   virtual std::optional<InjureResult> AttackToTarget(IInjured* target);
   virtual void SetBrickColor(BrickColor c);
+  // This ball's hit for attack points, with the contact it is making.
+  DamageInfo MakeDamage(int attack) const;
 
   void Hit(eng::Vec2 dir);
   void Pause() { pause = true; }

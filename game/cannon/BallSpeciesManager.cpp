@@ -2,11 +2,24 @@
 
 #include "engine/core/GameObject.h"
 #include "game/cannon/BallBase.h"
+#include "game/cannon/balls/DamageDeeperBall.h"
+#include "game/cannon/balls/LightningBall.h"
+#include "game/cannon/balls/SleepBall.h"
 #include "game/framework/ObjectPool.h"
 
 namespace {
 constexpr BallSpecies kAll[] = {BallSpecies::Common, BallSpecies::Sleep, BallSpecies::DamageDeeper,
                                 BallSpecies::Lightning};
+
+// The ball component of each species' template.
+BallBase* AddBall(eng::GameObject* go, BallSpecies s) {
+  switch (s) {
+    case BallSpecies::Sleep: return go->AddComponent<SleepBall>();
+    case BallSpecies::DamageDeeper: return go->AddComponent<DamageDeeperBall>();
+    case BallSpecies::Lightning: return go->AddComponent<LightningBall>();
+    default: return go->AddComponent<BallBase>();
+  }
+}
 }
 
 BallSpeciesManager& BallSpeciesManager::Instance() {
@@ -19,7 +32,7 @@ BallSpeciesManager::BallSpeciesManager() {
   for (BallSpecies s : kAll) {
     ObjectPool<BallBase>::AddObjectPrefab(BallSpeciesName(s), [s](eng::GameObject* parent) {
       eng::GameObject* go = eng::GameObject::Create(BallSpeciesName(s), parent ? parent->transform() : nullptr);
-      BallBase* b = go->AddComponent<BallBase>();
+      BallBase* b = AddBall(go, s);
       b->ballSpecies = s;
       b->ChangeSize(kBallRadius, kBaseSpeed);
       return go;

@@ -7,8 +7,8 @@
 class BallBase;
 
 // One pool of balls per species (the framework's pools, named after the species), the species of
-// this turn and the species queued for coming turns. Every species is built as a plain ball for now;
-// the special kinds come with the bricks that queue them.
+// this turn and the species queued for coming turns (one species a turn: every ball of a volley is
+// of it).
 class BallSpeciesManager {
  public:
   static constexpr float kBallRadius = 0.1f;  // sprite radius

@@ -19,6 +19,13 @@ void EffectCacheAsset::OnInit() {
   for (auto& name : effectPrefabs) ObjectPool<BaseEffect>::AddObjectPrefab(name);
 }
 
+void EffectCacheAsset::List(const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    if (!Listed(name)) effectPrefabs.push_back(name);
+    ObjectPool<BaseEffect>::AddObjectPrefab(name);
+  }
+}
+
 bool EffectCacheAsset::Listed(const std::string& name) const {
   return std::find(effectPrefabs.begin(), effectPrefabs.end(), name) != effectPrefabs.end();
 }

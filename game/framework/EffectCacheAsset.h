@@ -23,6 +23,8 @@ class EffectCacheAsset : public ScriptableSingleton<EffectCacheAsset> {
   BaseEffect* PopEffect(const std::string& effectName);
   void PushEffect(const std::string& effectName, BaseEffect* effect);
   void Preload() {}
+  // Adds the names not listed yet and registers their templates in the effect pool.
+  void List(const std::vector<std::string>& names);
 
  private:
   bool Listed(const std::string& name) const;

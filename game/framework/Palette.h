@@ -73,4 +73,12 @@ inline constexpr Color PlaneWindow = Color::Hex(0x3D9BFF);
 inline constexpr Color IceBombShell = Color::Hex(0x7FD3F7);
 inline constexpr Color BlastFire = Color::Hex(0xFF8C1A, 0.9f);
 inline constexpr Color BlastRing = Color::Hex(0xFFC93C, 0.35f);
+
+// Special balls: a sleep ball keeps its own pale body, a heavy ball wears a white rim, a lightning
+// ball a gold core; the speed-up badge on the HUD.
+inline constexpr Color SleepBall = Color::Hex(0xDCE2FF);
+inline constexpr Color SleepBallMark = Color::Hex(0x6F78B8);
+inline constexpr Color HeavyBallRim = Color::Hex(0xFFFFFF, 0.9f);
+inline constexpr Color LightningBallCore = Color::Hex(0xFFD54A);
+inline constexpr Color SpeedUpBadge = Color::Hex(0xFF8A3D);
 }  // namespace Palette

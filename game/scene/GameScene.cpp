@@ -11,6 +11,7 @@
 #include "game/flow/GameController.h"
 #include "game/flow/MainController.h"
 #include "game/framework/Palette.h"
+#include "game/scene/GameEffects.h"
 #include "game/scene/SceneBoardGame.h"
 #include "game/scene/SceneColorBoard.h"
 #include "game/ui/GameHud.h"
@@ -34,6 +35,7 @@ GameScene GameScene::Build(eng::Engine& engine, bool startAtHome) {
   s.character = area.character;
 
   GameBrickAssetManager::Instance().OnInit();
+  GameEffects::Register();
   eng::GameObject* board = eng::GameObject::Create("BrickZone", s.root->transform());
   BrickZone::SetGame(&boardGame);
   s.brickZone = board->AddComponent<BrickZone>();

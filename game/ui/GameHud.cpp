@@ -23,10 +23,12 @@
 #include "game/framework/Palette.h"
 #include "game/ui/ComboBar.h"
 #include "game/ui/DangerWarning.h"
+#include "game/ui/GameAdFreeBall.h"
 #include "game/ui/GamePanelBottom.h"
 #include "game/ui/HomePanel.h"
 #include "game/ui/InteractionPanel.h"
 #include "game/ui/PauseOverlay.h"
+#include "game/ui/SpeedUpIndicator.h"
 #include "game/ui/TopGoalsCollection.h"
 #include "game/ui/UiBuild.h"
 
@@ -121,6 +123,8 @@ GameHud* GameHud::Build(eng::GameObject* parent, GameController* controller, Mai
   hud->comboBar->gameObject()->SetActive(Reg::IsTestMode);
 
   hud->bottom = GamePanelBottom::Create(ui);
+  hud->gameAdFreeBall = GameAdFreeBall::Create(hud->bottom->transform(), controller ? controller->character : nullptr);
+  hud->speedUp = SpeedUpIndicator::Create(ui, controller ? controller->ballSpeedAccelerator : nullptr);
 
   // Above the play controls, under the screens that must stay usable while input is frozen.
   hud->interactionPanel = InteractionPanel::Create(ui);
@@ -179,6 +183,7 @@ void GameHud::StartNewGame(const LevelDataPtr& level) {
   score_->text = std::to_string(shownScore_);
   for (int i = 0; i < 3; ++i) SetStar(i, i == 0, false);
   bottom->ResetProp();
+  gameAdFreeBall->Reset();
 
   const bool main = GameModeDispatcher::Instance().gameMode == GameMode::Main;
   goalsRow_->SetActive(main);

@@ -14,12 +14,14 @@ class RectTransform;
 }  // namespace eng
 class ComboBar;
 class DangerWarning;
+class GameAdFreeBall;
 class GameController;
 class GamePanelBottom;
 class HomePanel;
 class InteractionPanel;
 class MainController;
 class PauseOverlay;
+class SpeedUpIndicator;
 class TopGoalsCollection;
 
 // Everything over the board: the top bar (pause, level, score with its three-star slider, the goals
@@ -39,6 +41,8 @@ class GameHud : public eng::Component {
   InteractionPanel* interactionPanel = nullptr;
   PauseOverlay* pauseOverlay = nullptr;
   HomePanel* homePanel = nullptr;
+  SpeedUpIndicator* speedUp = nullptr;
+  GameAdFreeBall* gameAdFreeBall = nullptr;
   eng::Button* pauseButton = nullptr;
   float score01 = 0;  // score as a share of the level's target, 0..1
 

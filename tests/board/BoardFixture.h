@@ -12,6 +12,7 @@
 #include "game/board/GameBrickAssetManager.h"
 #include "game/board/IBoardGame.h"
 #include "game/flow/GameModeTypes.h"
+#include "game/scene/GameEffects.h"
 
 // A mode runner that records what the board asks and makes the next level row like the main mode.
 struct FakeRunner : IGameModeRunner {
@@ -95,6 +96,7 @@ class BoardTest : public ::testing::Test {
     GameRandom::Seed(12345);
     BrickPool::Clear();
     GameBrickAssetManager::Instance().OnInit();
+    GameEffects::Register();
     BrickZone::SetGame(&game);
     zone = eng::GameObject::Create("Board")->AddComponent<BrickZone>();
     game.runner.zone = zone;

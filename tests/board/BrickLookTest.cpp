@@ -1,5 +1,8 @@
 #include "game/board/BrickAnim.h"
-#include "game/board/BrickDeathBurst.h"
+#include "game/framework/effects/BrickDieEffect.h"
+#include "game/framework/effects/BrickInjureEffect.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TextRenderer.h"
 #include "game/board/BrickRender.h"
 #include "game/board/bricks/zombies/ZombieBrick.h"
 #include "tests/board/BoardFixture.h"
@@ -78,19 +81,68 @@ TEST_F(BrickLookTest, OnlyBreathingFacesAndFadingHitsKeepTheFramesComing) {
   EXPECT_FALSE(engine.NeedsFrame());
 }
 
+// Every death bursts 8 to 12 squares and floats its points; a kind with its own death effect (wood,
+// iron) shows that one instead of the plain burst, never both.
 TEST_F(BrickLookTest, DeathBurstsAndFloatsItsPoints) {
-  Start({Entry(BrickType::Normal, 1, 1, 1, BrickColor::Red), Entry(BrickType::Normal, 3, 3, 1, BrickColor::Red)});
-  At(1, 1)->OnDie();
-  Settle(0.3f);
-  BrickDeathBurst* burst = zone->deathBurst;
-  EXPECT_EQ(burst->shown, 1);
-  EXPECT_GE(static_cast<int>(burst->particles->particles().size()), 8);
-  EXPECT_LE(static_cast<int>(burst->particles->particles().size()), 12);
-  auto texts = burst->gameObject()->GetComponentsInChildren<eng::TextRenderer>();
-  ASSERT_EQ(texts.size(), 1u);
-  EXPECT_EQ(texts[0]->text, "+10");
-  Settle(0.7f);
-  EXPECT_TRUE(burst->gameObject()->GetComponentsInChildren<eng::TextRenderer>().empty());
+  struct Case {
+    BrickType type;
+    const char* effect;
+    int accents;
+  };
+  const Case cases[] = {{BrickType::Normal, "BrickDieEffect", 0},
+                        {BrickType::WoodBlock, "WoodBrickDieEffect", 3},
+                        {BrickType::Iron, "IronDieEffect", 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.effect);
+    Start({Entry(c.type, 1, 1, 1, BrickColor::Red), Entry(BrickType::Normal, 3, 3, 1, BrickColor::Red)});
+    BrickBase* dying = At(1, 1);
+    dying->SetDieStatus();  // the death sequence itself: iron takes no damage
+    dying->ApplyDieUI();
+    Settle(0.3f);
+    std::vector<BrickDieEffect*> shown;
+    for (eng::GameObject* go : engine.scene().Roots())
+      if (auto* e = go->GetComponent<BrickDieEffect>(); e && go->activeSelf()) shown.push_back(e);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->gameObject()->name(), c.effect);
+    const int squares = static_cast<int>(shown[0]->particle->particles().size()) - c.accents;
+    EXPECT_GE(squares, 8);
+    EXPECT_LE(squares, 12);
+    std::string points(1, '+');
+    points.append(std::to_string(10 * game.scoreCalls));
+    EXPECT_EQ(shown[0]->text->text, points);
+    EXPECT_GT(shown[0]->text->transform()->localPosition().y, 0.3f) << "the points float up";
+    Settle(0.7f);
+    EXPECT_FALSE(shown[0]->gameObject()->activeSelf()) << "back in its pool";
+  }
+}
+
+// A hit sparkles where the ball touched (at the brick without a ball) and the sparkle goes again.
+TEST_F(BrickLookTest, HitsSparkle) {
+  Start({Entry(BrickType::WoodBlock, 1, 1, 5), Entry(BrickType::Normal, 3, 3, 5, BrickColor::Green)});
+  DamageInfo hit{1, nullptr};
+  hit.hitPoint = eng::Vec2{0.25f, 0.5f};
+  At(1, 1)->Injured(hit);
+  At(3, 3)->Injured({1, nullptr});
+  std::vector<BrickInjureEffect*> sparks;
+  for (eng::GameObject* go : engine.scene().Roots())
+    if (auto* e = go->GetComponent<BrickInjureEffect>(); e && go->activeSelf()) sparks.push_back(e);
+  ASSERT_EQ(sparks.size(), 2u);
+  EXPECT_EQ(sparks[0]->transform()->position().xy(), (eng::Vec2{0.25f, 0.5f}));
+  EXPECT_EQ(sparks[1]->transform()->position().xy(), At(3, 3)->transform()->position().xy());
+  EXPECT_EQ(sparks[0]->particle->particles().size(), static_cast<size_t>(BrickInjureEffect::kSparks));
+  // A brick's hits share its one sparkle: at once it is left bursting, a moment later it starts over.
+  At(1, 1)->Injured(hit);
+  engine.RunFrames(6);
+  At(1, 1)->Injured({1, nullptr});
+  size_t live = 0;
+  for (eng::GameObject* go : engine.scene().Roots())
+    if (go->GetComponent<BrickInjureEffect>() && go->activeSelf()) ++live;
+  EXPECT_EQ(live, 2u);
+  EXPECT_EQ(sparks[0]->transform()->position().xy(), At(1, 1)->transform()->position().xy());
+  EXPECT_EQ(sparks[0]->particle->particles().size(), static_cast<size_t>(BrickInjureEffect::kSparks));
+  Settle(0.5f);
+  EXPECT_FALSE(sparks[0]->gameObject()->activeSelf());
+  EXPECT_FALSE(sparks[1]->gameObject()->activeSelf());
 }
 
 }  // namespace

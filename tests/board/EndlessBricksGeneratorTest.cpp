@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "game/board/bricks/BrickCatalogue.h"
 #include "game/board/endless/EndlessBricksGenerator.h"
+#include "game/framework/EnumInfo.h"
 #include "game/board/level/TriangleTileInfo.h"
 #include "game/framework/GameRandom.h"
 
@@ -330,24 +332,61 @@ TEST(EndlessRowTest, RemovingExtrasDropsTheSpecialLast) {
 
 TEST(EndlessRowTest, UnbuiltKindsArePlayedAsPlainBricks) {
   using T = BrickType;
-  const std::pair<T, T> cases[] = {
-      {T::Normal, T::Normal},          {T::WoodBlock, T::WoodBlock},       {T::Triangle, T::Triangle},
-      {T::ShieldMonster, T::Normal},   {T::MinersMonster, T::Normal},      {T::BombMonster, T::Normal},
-      {T::CoinMonster, T::Normal},     {T::AddBall, T::WoodBlock},         {T::HorLaser, T::WoodBlock},
-      {T::VerLaser, T::WoodBlock},     {T::CrossLaser, T::WoodBlock},      {T::Scattering, T::WoodBlock},
-      {T::RotatingCannon, T::WoodBlock}, {T::Lightning, T::WoodBlock},     {T::HorFirecracker, T::WoodBlock},
+  const std::pair<T, T> standIns[] = {
+      {T::ShieldMonster, T::Normal},     {T::MinersMonster, T::Normal},        {T::BombMonster, T::Normal},
+      {T::CoinMonster, T::Normal},       {T::AddBall, T::WoodBlock},           {T::HorLaser, T::WoodBlock},
+      {T::VerLaser, T::WoodBlock},       {T::CrossLaser, T::WoodBlock},        {T::Scattering, T::WoodBlock},
+      {T::RotatingCannon, T::WoodBlock}, {T::Lightning, T::WoodBlock},         {T::HorFirecracker, T::WoodBlock},
       {T::VerFirecracker, T::WoodBlock}, {T::CrossFirecracker, T::WoodBlock}, {T::Aircraft, T::WoodBlock},
   };
-  for (const auto& [from, to] : cases)
-    EXPECT_EQ(EndlessBricksGenerator::PlayableType(from), to) << static_cast<int>(from);
+  for (const auto& [from, to] : standIns) EXPECT_EQ(EndlessBricksGenerator::StandIn(from), to) << static_cast<int>(from);
+  // Every kind the catalogue builds is played as itself; the others by their stand-in.
+  for (const auto& [from, to] : standIns) {
+    const bool built = BrickCatalogue::CanBuild(std::string(EnumName(from)));
+    EXPECT_EQ(EndlessBricksGenerator::PlayableType(from), built ? from : to) << static_cast<int>(from);
+  }
+  for (T kind : {T::Normal, T::WoodBlock, T::Triangle, T::Iron, T::Nail})
+    EXPECT_EQ(EndlessBricksGenerator::PlayableType(kind), kind) << static_cast<int>(kind);
 
+  // A board that can build only the plain kinds gets stand-ins for all the rest.
   EndlessBricksGenerator gen;  // maps by default
+  gen.canBuild = [](const std::string& name) { return name == "Normal" || name == "WoodBlock" || name == "Triangle"; };
   GameRandom::Seed(26);
   for (int r = 0; r < 300; ++r)
     for (const BrickData& b : gen.NewRandomBricksData(EndlessLevel(), 0, {r, 14})) {
       EXPECT_TRUE(b.Type() == T::Normal || b.Type() == T::WoodBlock || b.Type() == T::Triangle) << b.type;
       EXPECT_EQ(TriangleInfo(b) != nullptr, b.Type() == T::Triangle);
     }
+}
+
+TEST(EndlessRowTest, BuiltKindsArePlayedForReal) {
+  using T = BrickType;
+  // Tables of kinds the catalogue builds (iron, wood) and of one it is told it cannot.
+  EndlessBricksGenerator gen;
+  gen.commonTypesDic = EndlessBricksGenerator::TypesDic{};
+  gen.commonTypesDic[T::Iron] = 1;
+  gen.commonTypesDic[T::WoodBlock] = 1;
+  gen.propsTypesDic = EndlessBricksGenerator::TypesDic{};
+  gen.propsTypesDic[T::HorLaser] = 1;
+  gen.addBallTypesDic = EndlessBricksGenerator::TypesDic{};
+  gen.rewardsTypesDic = EndlessBricksGenerator::TypesDic{};
+  GameRandom::Seed(27);
+  std::map<int, int> real;
+  for (int r = 0; r < 100; ++r)
+    for (const BrickData& b : gen.NewRandomBricksData(EndlessLevel(), 0, {r, 14})) ++real[b.type];
+  EXPECT_GT(real[static_cast<int>(T::Iron)], 0);
+  EXPECT_GT(real[static_cast<int>(T::WoodBlock)], 0);
+  EXPECT_EQ(real.count(static_cast<int>(T::HorLaser)), BrickCatalogue::CanBuild("HorLaser") ? 1u : 0u);
+
+  gen.canBuild = [](const std::string& name) { return name != "HorLaser"; };
+  GameRandom::Seed(27);
+  std::map<int, int> told;
+  for (int r = 0; r < 100; ++r)
+    for (const BrickData& b : gen.NewRandomBricksData(EndlessLevel(), 0, {r, 14})) ++told[b.type];
+  EXPECT_EQ(told.count(static_cast<int>(T::HorLaser)), 0u);
+  // The one special of each row became a wood block: the same draws, only the kind replaced.
+  EXPECT_EQ(told[static_cast<int>(T::Iron)], real[static_cast<int>(T::Iron)]);
+  EXPECT_EQ(told[static_cast<int>(T::WoodBlock)], real[static_cast<int>(T::WoodBlock)] + real[static_cast<int>(T::HorLaser)]);
 }
 
 }  // namespace

@@ -35,6 +35,12 @@ TEST_F(CannonTest, LongVolleySpeedsUpTwiceThenUnloopsBalls) {
   area.accelerator->Reset();
   EXPECT_FALSE(area.accelerator->isWorking);
   EXPECT_EQ(area.accelerator->speedUpStep, 0);
+  EXPECT_FALSE(area.accelerator->speedUpVisible);
+  // A ball fired again starts at the base speed.
+  BallBase* again = cannon()->AddTempBallToWork(BallSpecies::Common);
+  again->transform()->SetPosition({0, 1, 0});
+  again->Hit({0.3f, 1});
+  EXPECT_NEAR(again->CurrentMoveSpeed(), 10.f, 1e-4);
 }
 
 // The check runs while balls fly: a long volley cleared away (the way home) leaves no routine, so

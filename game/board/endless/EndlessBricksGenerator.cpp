@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "engine/core/Math.h"
+#include "game/board/bricks/BrickCatalogue.h"
 #include "game/board/level/TriangleTileInfo.h"
+#include "game/framework/EnumInfo.h"
 #include "game/framework/CollectionHelper.h"
 #include "game/framework/GameRandom.h"
 
@@ -79,7 +81,7 @@ std::vector<BrickData> EndlessBricksGenerator::NewRandomBricksData(const LevelDa
     entry.x = x;
     entry.y = row;
     if (entry.Type() == BrickType::Triangle) AddTriangleInfo(entry);
-    if (mapUnbuiltKinds) entry.type = static_cast<int>(PlayableType(entry.Type()));
+    if (mapUnbuiltKinds) entry.type = static_cast<int>(PlayableEntryType(entry));
     rowBricks.push_back(std::move(entry));
   }
   return rowBricks;
@@ -177,15 +179,20 @@ int EndlessBricksGenerator::RandomLifeForCoin(int step) {
 }
 
 BrickType EndlessBricksGenerator::PlayableType(BrickType type) {
+  if (type == BrickType::None || BrickCatalogue::CanBuild(std::string(EnumName(type)))) return type;
+  return StandIn(type);
+}
+
+BrickType EndlessBricksGenerator::PlayableEntryType(const BrickData& entry) const {
+  const BrickType type = entry.Type();
+  if (type == BrickType::None) return type;
+  const std::string name = entry.PrefabAsset();
+  const bool built = canBuild ? canBuild(name) : BrickCatalogue::CanBuild(name);
+  return built ? type : StandIn(type);
+}
+
+BrickType EndlessBricksGenerator::StandIn(BrickType type) {
   switch (type) {
-    case BrickType::None:
-    case BrickType::Normal:
-    case BrickType::WoodBlock:
-    case BrickType::Triangle:
-    case BrickType::Iron:
-    case BrickType::Nail:
-    case BrickType::Big1:
-      return type;
     case BrickType::ShieldMonster:
     case BrickType::MinersMonster:
     case BrickType::BombMonster:

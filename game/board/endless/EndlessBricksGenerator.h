@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "game/board/endless/EndlessBoardState.h"
@@ -43,11 +44,15 @@ class EndlessBricksGenerator {
   // out exactly on integers so no step lands on the wrong side of a half.
   static int BaseLife(int x);
 
-  // Kinds the board cannot build yet are played as the plainest brick of their family, with the
-  // life they were generated with: monsters as the plain zombie, pickups and effects as a wood block.
-  // Remove this (and mapUnbuiltKinds) once every generated kind has its brick.
+  // A generated kind is played as itself when the brick catalogue can build it; a kind without a
+  // brick yet is played as the plainest brick of its family, with the life it was generated with:
+  // monsters as the plain zombie, pickups and effects as a wood block. The catalogue is asked at run
+  // time, so a kind becomes real in endless play as soon as its brick is listed there.
   static BrickType PlayableType(BrickType type);
+  static BrickType StandIn(BrickType type);
   bool mapUnbuiltKinds = true;
+  // Whether a template name can be built; unset, the brick catalogue answers.
+  std::function<bool(const std::string&)> canBuild;
 
   // The running board; without one the row goes on top of levelData.height rows that never moved.
   std::function<EndlessBoardState()> boardState;
@@ -60,4 +65,5 @@ class EndlessBricksGenerator {
  private:
   // Generated triangles get an orientation, which the triangle brick needs to be drawn and hit.
   static void AddTriangleInfo(BrickData& entry);
+  BrickType PlayableEntryType(const BrickData& entry) const;
 };
