@@ -1,7 +1,6 @@
 #include "game/board/GameBrickAssetManager.h"
 
 #include "game/board/bricks/BrickCatalogue.h"
-#include "game/board/bricks/exploders/ExploderEffects.h"
 #include "game/framework/Palette.h"
 
 GameBrickAssetManager& GameBrickAssetManager::Instance() {
@@ -16,7 +15,6 @@ GameBrickAssetManager::GameBrickAssetManager() {
 
 void GameBrickAssetManager::OnInit() {
   for (auto& t : BrickCatalogue::Kinds()) BrickPool::AddObjectPrefab(t.name, t.make);
-  ExploderEffects::Register();
 }
 
 eng::Color GameBrickAssetManager::GetBrickColor(BrickColor color) const {

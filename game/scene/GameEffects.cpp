@@ -6,6 +6,10 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextRenderer.h"
 #include "game/board/BrickRender.h"
+#include "game/board/bricks/exploders/AircraftFlight.h"
+#include "game/board/bricks/exploders/ExplosionEffect.h"
+#include "game/board/bricks/exploders/FirecrackerEffect.h"
+#include "game/board/bricks/exploders/LightningArc.h"
 #include "game/framework/EffectCacheAsset.h"
 #include "game/framework/Palette.h"
 #include "game/framework/effects/BrickDieEffect.h"
@@ -89,6 +93,13 @@ const std::vector<GameEffects::Effect>& GameEffects::Effects() {
       {"WoodBrickDieEffect", Die("WoodBrickDieEffect", Splinters(Palette::WoodGrain))},
       {"IronDieEffect", Die("IronDieEffect", Sparks())},
       {"BoxDieEffect", Die("BoxDieEffect", Splinters(Palette::IronRivet))},
+      // exploders
+      {"BombDieEffect", [](GameObject* p) { return ExplosionEffect::Build(p, 3.0f); }},
+      {"aircraft_explosion", [](GameObject* p) { return ExplosionEffect::Build(p, 1.0f); }},
+      {"FirecrackerDieEffect", [](GameObject* p) { return FirecrackerEffect::Build(p); }},
+      {"LightningEffect", [](GameObject* p) { return LightningArc::Build(p); }},
+      {AircraftFlight::kName, [](GameObject* p) { return AircraftFlight::Build(p); }},
+      {"IceBrickDieEffect", [](GameObject* p) { return ExplosionEffect::Build(p, 2.4f, true); }},
   };
   return effects;
 }

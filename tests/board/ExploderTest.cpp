@@ -178,7 +178,8 @@ TEST_F(ExploderTest, TwoAircraftNeverShareATargetAndGoForZombiesThenTheToughest)
   Settle(1.5f);
   EXPECT_EQ(Picture()[1], "......0");  // life 10 shows as 0 (mod 10)
   EXPECT_EQ(At(3, 3)->Type, BrickType::Iron);
-  EXPECT_TRUE(zone->gameObject()->GetComponentsInChildren<AircraftFlight>(true).empty());
+  // Planes that landed are back in their pool (inactive), none still flies.
+  EXPECT_TRUE(zone->gameObject()->GetComponentsInChildren<AircraftFlight>(false).empty());
   for (BrickBase* b : zone->AllBricks()) EXPECT_EQ(b->GetComponent<HitStick>(), nullptr);
 }
 
