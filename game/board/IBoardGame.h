@@ -30,4 +30,18 @@ class IBoardGame {
   virtual void OnBoardSized(float cellSize, int boardSizeX, int boardSizeY) {}
   // A recorded behaviour is being played back (no game-end checks then).
   virtual bool IsBehaviourPlayback() const { return false; }
+
+  // What pickups ask of the cannon and its balls (no cannon: nothing happens).
+  // Extra balls for the cannon's next shot.
+  virtual void AddBallToOffline(int count) {}
+  // A ball of the current volley has come home (the landing point is fixed).
+  virtual bool HasBallLanded() const { return true; }
+  // Where the balls of the last volley came home.
+  virtual eng::Vec2 LastLandingPoint() const { return {0, 0}; }
+  // A temporary common ball that flies now from `from` along `dir` and counts for the turn end.
+  virtual void ShootTempBall(eng::Vec2 from, eng::Vec2 dir) {}
+  // Sends a ball in flight on from `at` along `dir`, free to hit whatever it touched before.
+  virtual void RedirectBall(BallBase* ball, eng::Vec2 at, eng::Vec2 dir) {}
+  // Recolours a ball in flight (it then damages bricks of that colour).
+  virtual void SetBallColor(BallBase* ball, BrickColor color) {}
 };

@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "game/board/BrickZone.h"
 #include "game/board/GameBrickAssetManager.h"
+#include "game/board/effects/EffectRegistry.h"
 #include "game/cannon/GameAreaUtils.h"
 #include "game/cannon/PlayAreaBuilder.h"
 #include "game/flow/GameController.h"
@@ -34,6 +35,7 @@ GameScene GameScene::Build(eng::Engine& engine, bool startAtHome) {
   s.character = area.character;
 
   GameBrickAssetManager::Instance().OnInit();
+  EffectRegistry::RegisterAll();
   eng::GameObject* board = eng::GameObject::Create("BrickZone", s.root->transform());
   BrickZone::SetGame(&boardGame);
   s.brickZone = board->AddComponent<BrickZone>();

@@ -18,4 +18,10 @@ class SceneBoardGame : public IBoardGame {
   BrickColor BallColor(const BallBase* ball) const override;
   void OnBoardSized(float cellSize, int boardSizeX, int boardSizeY) override;
   bool IsBehaviourPlayback() const override;
+  void AddBallToOffline(int count) override;
+  bool HasBallLanded() const override;
+  eng::Vec2 LastLandingPoint() const override;
+  void ShootTempBall(eng::Vec2 from, eng::Vec2 dir) override;
+  void RedirectBall(BallBase* ball, eng::Vec2 at, eng::Vec2 dir) override;
+  void SetBallColor(BallBase* ball, BrickColor color) override;
 };

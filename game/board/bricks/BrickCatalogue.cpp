@@ -5,6 +5,15 @@
 #include "game/board/PlaceholderBrick.h"
 #include "game/board/bricks/BrickObjectFactory.h"
 #include "game/board/bricks/big/BigBrick1.h"
+#include "game/board/bricks/pickups/AddBall.h"
+#include "game/board/bricks/pickups/BulletBag.h"
+#include "game/board/bricks/pickups/CrossLaser.h"
+#include "game/board/bricks/pickups/CureBrick.h"
+#include "game/board/bricks/pickups/DyeBrick.h"
+#include "game/board/bricks/pickups/HorLaser.h"
+#include "game/board/bricks/pickups/PropBox.h"
+#include "game/board/bricks/pickups/ScatteringBall.h"
+#include "game/board/bricks/pickups/VerLaser.h"
 #include "game/board/bricks/shaped/IronBrick.h"
 #include "game/board/bricks/shaped/NailBrick.h"
 #include "game/board/bricks/shaped/TriangleBrick.h"
@@ -38,6 +47,16 @@ const std::vector<BrickCatalogue::Kind>& BrickCatalogue::Kinds() {
       Entry<NailBrick>("Nail"),
       Entry<IronBrick>("Iron"),
       Entry<TriangleBrick, true>("Triangle"),
+      // pickups and bricks that act when they die
+      Entry<AddBall>("AddBall"),
+      Entry<HorLaser>("HorLaser"),
+      Entry<VerLaser>("VerLaser"),
+      Entry<CrossLaser>("CrossLaser"),
+      Entry<ScatteringBall>("Scattering"),
+      Entry<DyeBrick>("Dye"),
+      Entry<BulletBag>("BulletBag"),
+      Entry<PropBox>("PropBox"),
+      Entry<CureBrick>("CureBrick"),
       // big bricks
       Entry<BigBrick1>("Big1"),
       // the board's own cell holder of big bricks
