@@ -14,8 +14,8 @@ eng::GameObject* EliminateLineEffect::Make(eng::GameObject* parent) {
   eng::GameObject* go = eng::GameObject::Create(kName, parent ? parent->transform() : nullptr);
   auto* fx = go->AddComponent<EliminateLineEffect>();
   fx->duration = kTime;
-  fx->glow = go->AddComponent<eng::SpriteRenderer>(eng::SpriteShape::RoundedRect, eng::Vec2{1, 0.7f}, Palette::LaserGlow, 0.35f);
-  fx->core = go->AddComponent<eng::SpriteRenderer>(eng::SpriteShape::RoundedRect, eng::Vec2{1, 0.22f}, Palette::LaserBeam, 0.11f);
+  fx->glow = go->AddComponent<eng::SpriteRenderer>(eng::SpriteShape::RoundedRect, eng::Vec2{1, 0.46f}, Palette::LaserGlow, 0.23f);
+  fx->core = go->AddComponent<eng::SpriteRenderer>(eng::SpriteShape::RoundedRect, eng::Vec2{1, 0.14f}, Palette::LaserBeam, 0.07f);
   for (auto* s : {fx->glow, fx->core}) s->sortingLayer = BrickRender::kEffectSortingLayer;
   fx->core->sortingOrder = 1;
   return go;
@@ -46,6 +46,6 @@ void EliminateLineEffect::Show(float k) {
   // The core narrows as it fades; the glow only fades.
   glow->color = Palette::LaserGlow.WithAlpha(Palette::LaserGlow.a * k);
   core->color = Palette::LaserBeam.WithAlpha(k);
-  core->size.y = 0.08f + 0.14f * k;
+  core->size.y = 0.04f + 0.1f * k;
   eng::Engine::RequestNextFrame();
 }
