@@ -38,6 +38,7 @@ void DyeBrick::BuildLook() {
   tip->transform()->SetLocalRotation(45);
   tip_ = BrickPainter::Quad(*brickRender, tip, {0, 0}, {0.4f, 0.4f}, Palette::Colourless);
   contentRenderer = BrickPainter::Circle(*brickRender, Body(), {0, -0.12f}, 0.58f, Palette::Colourless);
+  bodyShape = contentRenderer;  // its death bursts in the dye's colour
   BrickPainter::Circle(*brickRender, Body(), {-0.12f, -0.06f}, 0.13f, Palette::White.WithAlpha(0.7f));
 }
 
