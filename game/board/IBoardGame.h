@@ -47,4 +47,18 @@ class IBoardGame {
   virtual void ShowBrickGuide(int guideType, const std::string& text, eng::Vec3 at) {}
   virtual void CloseBrickGuide(int guideType) {}
   virtual void CompleteBrickGuide(int guideType) {}
+
+  // What pickups ask of the cannon and its balls (no cannon: nothing happens).
+  // Extra balls for the cannon's next shot.
+  virtual void AddBallToOffline(int count) {}
+  // A ball of the current volley has come home (the landing point is fixed).
+  virtual bool HasBallLanded() const { return true; }
+  // Where the balls of the last volley came home.
+  virtual eng::Vec2 LastLandingPoint() const { return {0, 0}; }
+  // A temporary common ball that flies now from `from` along `dir` and counts for the turn end.
+  virtual void ShootTempBall(eng::Vec2 from, eng::Vec2 dir) {}
+  // Sends a ball in flight on from `at` along `dir`, free to hit whatever it touched before.
+  virtual void RedirectBall(BallBase* ball, eng::Vec2 at, eng::Vec2 dir) {}
+  // Recolours a ball in flight (it then damages bricks of that colour).
+  virtual void SetBallColor(BallBase* ball, BrickColor color) {}
 };

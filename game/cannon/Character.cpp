@@ -333,6 +333,7 @@ BallBase* Character::GetBall() {
 
 BallBase* Character::AddTempBallToWork(BallSpecies species) {
   BallBase* b = BallSpeciesManager::Instance().GenerationNewBall(species);
+  if (!b) return nullptr;
   if (ballParent) b->transform()->SetParent(ballParent, true);
   AddToWork(b);
   return b;
@@ -383,6 +384,9 @@ void Character::RecyclingBall(BallBase* ball) {
   }
   RefreshCountText(ballCount - static_cast<int>(work_Ball.size()));
   TryEndVolley();
+  // Temporary balls a brick released as the volley ended come home after the turn end: the cannon
+  // still has to become ready once the last of them is back.
+  if (!volleyOpen && work_Ball.empty() && !moving && m_state == ECharacterState::WaitTurn) MoveToRecyclingPoint();
 }
 
 void Character::TryEndVolley() {

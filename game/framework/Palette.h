@@ -53,6 +53,22 @@ inline constexpr Color CannonBase = Color::Hex(0x8D94A6);
 inline constexpr Color White = Color::Hex(0xFFFFFF);
 inline constexpr Color Pupil = Color::Hex(0x1B1F3B);
 
+// Pickups and the bricks that act when they die.
+inline constexpr Color AddBallFill = Color::Hex(0xFFFFFF);
+inline constexpr Color AddBallRing = Color::Hex(0x3DDC84);
+inline constexpr Color LaserHousing = Color::Hex(0x4A5294);
+inline constexpr Color LaserBeam = Color::Hex(0xFF6BD6);
+inline constexpr Color LaserGlow = Color::Hex(0xFF6BD6, 0.3f);
+inline constexpr Color ScatterStar = Color::Hex(0xFFD54A);
+inline constexpr Color ScatterHalo = Color::Hex(0xFFD54A, 0.25f);
+inline constexpr Color Bag = Color::Hex(0x9C7A54);
+inline constexpr Color BagTie = Color::Hex(0x5E4630);
+inline constexpr Color Box = Color::Hex(0xB07A3C);
+inline constexpr Color BoxStrap = Color::Hex(0x7A5226);
+inline constexpr Color Cure = Color::Hex(0x2FB8A8);
+inline constexpr Color CureCross = Color::Hex(0xFFFFFF);
+inline constexpr Color CureGlow = Color::Hex(0x7DFFB0, 0.28f);
+
 // The five ball and brick colours: red, green, blue, yellow, purple.
 inline constexpr Color BrickColours[5] = {Red, Green, Blue, Yellow, Purple};
 // Exploders: bombs, firecrackers and their arrows, the thunder bolt, the aircraft, the ice bomb.

@@ -7,5 +7,7 @@ class SoundHelper {
   static void StopBGM() {}
   static void PlayGameBGM() {}
   static void MonsterHit() {}
+  static void Laser() {}
+  static void NormalMonsterDie() {}
   static void MonsterDie(const char*) {}
 };

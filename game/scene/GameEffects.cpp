@@ -6,6 +6,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextRenderer.h"
 #include "game/board/BrickRender.h"
+#include "game/board/effects/AddBallEffect.h"
+#include "game/board/effects/BoxExplosionEffect.h"
+#include "game/board/effects/EliminateLineEffect.h"
 #include "game/board/bricks/exploders/AircraftFlight.h"
 #include "game/board/bricks/exploders/ExplosionEffect.h"
 #include "game/board/bricks/exploders/FirecrackerEffect.h"
@@ -93,6 +96,10 @@ const std::vector<GameEffects::Effect>& GameEffects::Effects() {
       {"WoodBrickDieEffect", Die("WoodBrickDieEffect", Splinters(Palette::WoodGrain))},
       {"IronDieEffect", Die("IronDieEffect", Sparks())},
       {"BoxDieEffect", Die("BoxDieEffect", Splinters(Palette::IronRivet))},
+      // pickups and boxes
+      {AddBallEffect::kName, &AddBallEffect::Make},
+      {EliminateLineEffect::kName, &EliminateLineEffect::Make},
+      {BoxExplosionEffect::kName, &BoxExplosionEffect::Make},
       // exploders
       {"BombDieEffect", [](GameObject* p) { return ExplosionEffect::Build(p, 3.0f); }},
       {"aircraft_explosion", [](GameObject* p) { return ExplosionEffect::Build(p, 1.0f); }},

@@ -2,6 +2,7 @@
 
 #include "game/cannon/BallBase.h"
 #include "game/cannon/Character.h"
+#include "game/cannon/GameBallSession.h"
 #include "game/cannon/GameAreaAdjust.h"
 #include "game/cannon/GameAreaUtils.h"
 #include "game/flow/GameDirector.h"
@@ -69,4 +70,41 @@ void SceneBoardGame::DropBall(BallBase* ball, eng::Vec2 to, float jumpPower, flo
   ball->DropTo(to, jumpPower, duration, [](BallBase* b) {
     if (Character* c = Character::Instance()) c->RecyclingBall(b);
   });
+}
+
+void SceneBoardGame::AddBallToOffline(int count) {
+  if (Character* c = Character::Instance()) c->AddBallToOffline(count, false);
+}
+
+bool SceneBoardGame::HasBallLanded() const {
+  Character* c = Character::Instance();
+  return !c || c->RecyclingPoint.has_value();
+}
+
+eng::Vec2 SceneBoardGame::LastLandingPoint() const {
+  Character* c = Character::Instance();
+  return c ? c->lastRecyclingPoint : eng::Vec2{0, 0};
+}
+
+void SceneBoardGame::ShootTempBall(eng::Vec2 from, eng::Vec2 dir) {
+  Character* c = Character::Instance();
+  if (!c) return;
+  BallBase* ball = c->AddTempBallToWork(BallSpecies::Common);
+  if (!ball) return;
+  ball->SetBrickColor(GameBallSession::CurrentColor());  // the volley's colour
+  ball->Unpause();
+  ball->transform()->SetPosition(eng::Vec3(from));
+  ball->gameObject()->SetActive(true);
+  ball->Hit(dir);
+}
+
+void SceneBoardGame::RedirectBall(BallBase* ball, eng::Vec2 at, eng::Vec2 dir) {
+  if (!ball) return;
+  ball->transform()->SetPosition(eng::Vec3(at));
+  ball->SetNextDir(dir);
+  ball->ClearIgObjs();
+}
+
+void SceneBoardGame::SetBallColor(BallBase* ball, BrickColor color) {
+  if (ball) ball->SetBrickColor(color);
 }

@@ -21,4 +21,10 @@ class SceneBoardGame : public IBoardGame {
   bool IsCharacterIdle() const override;
   eng::Vec2 CannonPosition() const override;
   void DropBall(BallBase* ball, eng::Vec2 to, float jumpPower, float duration) override;
+  void AddBallToOffline(int count) override;
+  bool HasBallLanded() const override;
+  eng::Vec2 LastLandingPoint() const override;
+  void ShootTempBall(eng::Vec2 from, eng::Vec2 dir) override;
+  void RedirectBall(BallBase* ball, eng::Vec2 at, eng::Vec2 dir) override;
+  void SetBallColor(BallBase* ball, BrickColor color) override;
 };

@@ -13,6 +13,15 @@
 #include "game/board/bricks/exploders/IceBombBrick.h"
 #include "game/board/bricks/exploders/Lightning.h"
 #include "game/board/bricks/exploders/VerFirecracker.h"
+#include "game/board/bricks/pickups/AddBall.h"
+#include "game/board/bricks/pickups/BulletBag.h"
+#include "game/board/bricks/pickups/CrossLaser.h"
+#include "game/board/bricks/pickups/CureBrick.h"
+#include "game/board/bricks/pickups/DyeBrick.h"
+#include "game/board/bricks/pickups/HorLaser.h"
+#include "game/board/bricks/pickups/PropBox.h"
+#include "game/board/bricks/pickups/ScatteringBall.h"
+#include "game/board/bricks/pickups/VerLaser.h"
 #include "game/board/bricks/shaped/CrossRotationBrick.h"
 #include "game/board/bricks/shaped/IceBrick.h"
 #include "game/board/bricks/shaped/IronBoxBrick.h"
@@ -58,9 +67,19 @@ const std::vector<BrickCatalogue::Kind>& BrickCatalogue::Kinds() {
       Entry<RotateBrick>("RotateBrick"),
       Entry<CrossRotationBrick>("CrossRotatingBrick"),
       Entry<SpongeBrick>("Sponge"),
+      // pickups
+      Entry<AddBall>("AddBall"),
+      Entry<HorLaser>("HorLaser"),
+      Entry<VerLaser>("VerLaser"),
+      Entry<CrossLaser>("CrossLaser"),
+      Entry<ScatteringBall>("Scattering"),
+      Entry<DyeBrick>("Dye"),
+      Entry<BulletBag>("BulletBag"),
+      Entry<PropBox>("PropBox"),
+      Entry<CureBrick>("CureBrick"),
       // big bricks
       Entry<BigBrick1>("Big1"),
-      // exploders and bricks that act when they die
+      // exploders
       Entry<BombMonsterBrick>("BombMonster"),
       Entry<BombBrick>("Bomb"),
       Entry<HorFirecracker>("HorFirecracker"),
