@@ -257,13 +257,14 @@ TEST_F(ModeRunnerTest, EndlessBoardAndItsRows) {
   EXPECT_EQ(controller().levelData->ballNum, 1);
   ASSERT_FALSE(Rows().empty());
   for (int y : Rows()) EXPECT_EQ(y, 13);
-  Shoot(0);
-  Shoot(20);
-  EXPECT_EQ(zone().moveDownStep, 2);
-  // A new generated row entered at the top each turn.
-  std::vector<int> rows = Rows();
-  EXPECT_NE(std::count(rows.begin(), rows.end(), 13), 0);
-  EXPECT_NE(std::count(rows.begin(), rows.end(), 12), 0);
+  // A new generated row enters at the top each turn (what the volley did to the rows below depends
+  // on the kinds the rows bring).
+  for (int turn = 1; turn <= 2; ++turn) {
+    Shoot(turn == 1 ? 0 : 20);
+    EXPECT_EQ(zone().moveDownStep, turn);
+    std::vector<int> rows = Rows();
+    EXPECT_NE(std::count(rows.begin(), rows.end(), 13), 0) << "turn " << turn;
+  }
 }
 
 // The board counts itself finished when its opening row is cleared; endless rows never run out, so
