@@ -170,6 +170,16 @@ void BrickBase::SetDieStatus() {
   HandleCollider();
 }
 
+void BrickBase::DieWithoutScore() {
+  // Once only: a second call would free the cell twice and hand the object back to the pool twice.
+  if (state == EState::Die) return;
+  life = 0;
+  state = EState::Die;
+  HandleCollider();
+  PlayDieAnimation();
+  if (zone) zone->OnBrickDie(this);
+}
+
 void BrickBase::HandleCollider() {
   if (eng::Collider2D* c = ResolveCollider()) c->SetEnabled(false);
 }

@@ -110,6 +110,9 @@ class BrickBase : public eng::Component, public IInjured {
   bool AttackMatched(const BallBase* ball) const;
   bool AttackMatched(BrickColor ballColor) const;
   void SetDieStatus();
+  // Dies once, scoring nothing: used up or cleared away rather than destroyed. The board hears of the
+  // death after the die animation has started.
+  void DieWithoutScore();
   void HandleCollider();
   void ApplyDieUI();
   void ApplyDieUIImmediate();

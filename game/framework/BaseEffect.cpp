@@ -2,8 +2,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Life.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/TweenShortcuts.h"
 
 using namespace eng;
 
@@ -41,4 +45,18 @@ void BaseEffect::RecycleEffect() {
 void BaseEffect::SetScale(float scale) {
   if (initScale == Vec3{0, 0, 0}) initScale = transform()->localScale();
   transform()->SetLocalScale(initScale * scale);
+}
+
+void BaseEffect::PlayEasedOut(float time, std::function<void(float)> animate) {
+  animate(0);
+  Weak<BaseEffect> self(this);
+  DOValue(0, 1, time, [self, animate](float t) {
+    if (self.get()) animate(t);
+  })
+      .SetEase(Ease::OutQuad)
+      .SetTarget(transform());
+  mainTween = [self] {
+    if (BaseEffect* e = self.get())
+      if (TweenManager* tm = TweenManager::Find()) tm->Kill(e->transform(), false);
+  };
 }

@@ -29,4 +29,7 @@ class BaseEffect : public eng::Component {
 
  protected:
   void Update() override;
+  // The effect's own animation: animate(0) at once, then animate(t) with t eased out from 0 to 1 over
+  // `time`. Recycling the effect stops it; a destroyed effect is never animated again.
+  void PlayEasedOut(float time, std::function<void(float)> animate);
 };

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/board/BrickAnim.h"
 #include "game/board/FreezeAction.h"
+#include "game/board/LightningStrike.h"
 #include "game/board/bricks/exploders/Aircraft.h"
 #include "game/board/bricks/exploders/AircraftFlight.h"
 #include "game/board/bricks/exploders/HitStick.h"
@@ -109,13 +110,13 @@ TEST_F(ExploderTest, ArrowsFlyToTheFarEdgeAlongTheirLine) {
 }
 
 TEST_F(ExploderTest, LightningStrikesAllOfFewTargetsElseThreeOrFour) {
-  EXPECT_EQ(Lightning::StrikeCount(0), 0);
-  EXPECT_EQ(Lightning::StrikeCount(2), 2);
-  EXPECT_EQ(Lightning::StrikeCount(3), 3);
+  EXPECT_EQ(LightningStrike::StrikeCount(0), 0);
+  EXPECT_EQ(LightningStrike::StrikeCount(2), 2);
+  EXPECT_EQ(LightningStrike::StrikeCount(3), 3);
   std::set<int> seen4, seen10;
   for (int i = 0; i < 200; ++i) {
-    seen4.insert(Lightning::StrikeCount(4));
-    seen10.insert(Lightning::StrikeCount(10));
+    seen4.insert(LightningStrike::StrikeCount(4));
+    seen10.insert(LightningStrike::StrikeCount(10));
   }
   EXPECT_EQ(seen4, (std::set<int>{3}));
   EXPECT_EQ(seen10, (std::set<int>{3, 4}));

@@ -1,23 +1,17 @@
 #include "game/board/bricks/exploders/BombBrick.h"
 
 #include "game/board/BrickPainter.h"
+#include "game/board/bricks/exploders/BombBlast.h"
 #include "game/board/bricks/exploders/BombPainter.h"
-#include "game/board/bricks/exploders/ExploderTargets.h"
-#include "game/framework/SoundHelper.h"
 
 void BombBrick::InitInfo(const BrickData& info) {
   BrickBase::InitInfo(info);
   mustDie = false;
 }
 
-void BombBrick::BombOther() {
-  if (zone) ExploderTargets::KillAll(ExploderTargets::Square(*zone, *this));
-}
+void BombBrick::BombOther() { BombBlast::KillAround(*this); }
 
-void BombBrick::ShowDieEffect(eng::Vec3 position, float scale) {
-  GameEffectManager::Instance().ShowEffect("BombDieEffect", position, scale);
-  SoundHelper::MonsterDie("bomb_die");
-}
+void BombBrick::ShowDieEffect(eng::Vec3 position, float scale) { BombBlast::ShowDieEffect(position, scale); }
 
 void BombBrick::BuildLook() {
   BrickBase::BuildLook();

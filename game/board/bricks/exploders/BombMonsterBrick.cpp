@@ -1,18 +1,12 @@
 #include "game/board/bricks/exploders/BombMonsterBrick.h"
 
 #include "game/board/BrickAnim.h"
+#include "game/board/bricks/exploders/BombBlast.h"
 #include "game/board/bricks/exploders/BombPainter.h"
-#include "game/board/bricks/exploders/ExploderTargets.h"
-#include "game/framework/SoundHelper.h"
 
-void BombMonsterBrick::BombOther() {
-  if (zone) ExploderTargets::KillAll(ExploderTargets::Square(*zone, *this));
-}
+void BombMonsterBrick::BombOther() { BombBlast::KillAround(*this); }
 
-void BombMonsterBrick::ShowDieEffect(eng::Vec3 position, float scale) {
-  GameEffectManager::Instance().ShowEffect("BombDieEffect", position, scale);
-  SoundHelper::MonsterDie("bomb_die");
-}
+void BombMonsterBrick::ShowDieEffect(eng::Vec3 position, float scale) { BombBlast::ShowDieEffect(position, scale); }
 
 void BombMonsterBrick::BuildLook() {
   ZombieBrick::BuildLook();

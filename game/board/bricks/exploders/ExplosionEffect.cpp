@@ -2,11 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Life.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/tween/Ease.h"
-#include "engine/tween/TweenManager.h"
-#include "engine/tween/TweenShortcuts.h"
 #include "game/board/BrickRender.h"
 #include "game/framework/Palette.h"
 
@@ -45,17 +41,7 @@ GameObject* ExplosionEffect::Build(GameObject* parent, float reach, bool icy) {
 
 void ExplosionEffect::Play() {
   BaseEffect::Play();
-  Animate(0);
-  Weak<ExplosionEffect> self(this);
-  DOValue(0, 1, kTime, [self](float t) {
-    if (ExplosionEffect* e = self.get()) e->Animate(t);
-  })
-      .SetEase(Ease::OutQuad)
-      .SetTarget(transform());
-  mainTween = [self] {
-    if (ExplosionEffect* e = self.get())
-      if (TweenManager* tm = TweenManager::Find()) tm->Kill(e->transform(), false);
-  };
+  PlayEasedOut(kTime, [this](float t) { Animate(t); });
 }
 
 void ExplosionEffect::Animate(float t) {

@@ -4,11 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Life.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/tween/Ease.h"
-#include "engine/tween/TweenManager.h"
-#include "engine/tween/TweenShortcuts.h"
 #include "game/board/BrickRender.h"
 #include "game/framework/Palette.h"
 
@@ -29,17 +25,7 @@ GameObject* FirecrackerEffect::Build(GameObject* parent) {
 
 void FirecrackerEffect::Play() {
   BaseEffect::Play();
-  Animate(0);
-  Weak<FirecrackerEffect> self(this);
-  DOValue(0, 1, kTime, [self](float t) {
-    if (FirecrackerEffect* e = self.get()) e->Animate(t);
-  })
-      .SetEase(Ease::OutQuad)
-      .SetTarget(transform());
-  mainTween = [self] {
-    if (FirecrackerEffect* e = self.get())
-      if (TweenManager* tm = TweenManager::Find()) tm->Kill(e->transform(), false);
-  };
+  PlayEasedOut(kTime, [this](float t) { Animate(t); });
 }
 
 void FirecrackerEffect::Animate(float t) {

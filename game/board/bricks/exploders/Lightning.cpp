@@ -1,6 +1,5 @@
 #include "game/board/bricks/exploders/Lightning.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -8,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "game/board/BrickPainter.h"
 #include "game/board/BrickRender.h"
+#include "game/board/LightningStrike.h"
 
 void Lightning::InitInfo(const BrickData& info) {
   _injureResult = InjureResult{false};
@@ -37,27 +37,11 @@ void Lightning::ShowSprite(int index) {
     if (lightningSprites[i]) lightningSprites[i]->SetActive(i == index);
 }
 
-int Lightning::StrikeCount(int count) {
-  if (count < 4) return count;
-  return GameRandom::Range(3, std::min(count, 5));
-}
-
 void Lightning::BombOther() {
   randomBrickList.clear();
   if (!zone) return;
-  std::vector<BrickBase*> pool;
-  for (BrickBase* b : zone->AllBricks())
-    if (!dynamic_cast<Lightning*>(b) && b->CanBeAttack()) pool.push_back(b);
-  int n = StrikeCount(static_cast<int>(pool.size()));
-  if (n < static_cast<int>(pool.size())) {
-    // n distinct picks: the first n places of a partial shuffle.
-    for (int i = 0; i < n; ++i) std::swap(pool[i], pool[GameRandom::Range(i, static_cast<int>(pool.size()))]);
-    pool.resize(n);
-  }
-  randomBrickList = pool;
-  for (BrickBase* b : pool) GameEffectManager::Instance().ShowLightningEffect(transform(), b->transform());
-  for (BrickBase* b : pool)
-    if (b->State() != EState::Die && !b->inPool) b->Injured({1, nullptr});
+  randomBrickList = LightningStrike::GetRandomAttackBricks(*zone);
+  LightningStrike::StrikeAll(transform(), randomBrickList);
 }
 
 void Lightning::BuildLook() {

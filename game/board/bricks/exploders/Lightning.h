@@ -4,8 +4,7 @@
 #include "game/board/bricks/exploders/ExploderBrick.h"
 
 // A thunder brick: every hit that does not kill it (a wrong-colour ball too, which does no damage)
-// lights it up and strikes other bricks for one damage each; so does its death. Fewer than four
-// targets are all struck; otherwise three, or three or four at random.
+// lights it up and strikes other bricks for one damage each (LightningStrike); so does its death.
 class Lightning : public ExploderBrick<BrickBase> {
  public:
   float lightningDuration = 0.5f;
@@ -20,8 +19,6 @@ class Lightning : public ExploderBrick<BrickBase> {
   void BombOther() override;
   void BuildLook() override;
   bool Lit() const { return lightningTimer > 0; }
-  // How many of count targets a strike hits (draws from the game's random source when it may vary).
-  static int StrikeCount(int count);
 
  protected:
   void Update() override;

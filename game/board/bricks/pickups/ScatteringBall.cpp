@@ -34,12 +34,7 @@ void ScatteringBall::OnBallsDown(AppEvent&) {
 
 void ScatteringBall::OnDie() {
   // Used up, not destroyed: no points.
-  if (state == EState::Die) return;
-  life = 0;
-  state = EState::Die;
-  HandleCollider();
-  PlayDieAnimation();
-  if (zone) zone->OnBrickDie(this);
+  DieWithoutScore();
 }
 
 void ScatteringBall::PlayDieAnimation() {

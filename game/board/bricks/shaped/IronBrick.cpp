@@ -10,15 +10,7 @@ void IronBrick::InitInfo(const BrickData& info) {
   SetLifeTextVisible(false);
 }
 
-void IronBrick::OnDie() {
-  // Dies once: a second call would free its cell twice and hand the object back to the pool twice.
-  if (state == EState::Die) return;
-  life = 0;
-  state = EState::Die;
-  HandleCollider();
-  PlayDieAnimation();
-  if (zone) zone->OnBrickDie(this);
-}
+void IronBrick::OnDie() { DieWithoutScore(); }
 
 void IronBrick::AfterDie() {
   if (Valid()) {
