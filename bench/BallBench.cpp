@@ -3,6 +3,7 @@
 // Targets (checked by reading the output, never by a test):
 //   BM_BallStep/2000   <= 150 ns per ball-step (counter ns_per_ball_step)
 //   BM_Volley          >= 300 x real time      (counter x_real_time)
+//   BM_EffectVolley    >= 300 x real time      (counter x_real_time)
 //   BM_Frame/500       <= 2 ms per frame
 //   BM_BallStep/2000 run alone: peak memory <= 100 MB (counter peak_mb)
 #include <benchmark/benchmark.h>
@@ -19,6 +20,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "game/board/BrickZone.h"
 #include "game/sim/AimGesture.h"
 #include "game/cannon/BallBase.h"
 #include "game/cannon/Character.h"
@@ -38,8 +40,17 @@ using Clock = std::chrono::steady_clock;
 constexpr float kStep = eng::Time::kFixedDeltaTime;  // one frame of exactly one fixed step
 constexpr float kFrame = 1.0f / 60.0f;
 
+// The level files beside this source. A compiler cache with a base folder makes __FILE__ relative to
+// the build folder, where the benchmark binary is linked: resolve it from there, whatever the working
+// folder.
 std::string BenchLevel(const char* name) {
-  return (std::filesystem::path(__FILE__).parent_path() / "data" / name).string();
+  std::filesystem::path source(__FILE__);
+  if (source.is_relative()) {
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) source = exe.parent_path() / source;
+  }
+  return (source.parent_path() / "data" / name).lexically_normal().string();
 }
 
 double PeakMegabytes() {
@@ -158,15 +169,14 @@ BENCHMARK(BM_BallStep)->Arg(100)->Arg(500)->Arg(2000)->UseManualTime()->Unit(ben
 void BM_BallStepOpenBoard(benchmark::State& state) { BallSteps(state, "open11.json"); }
 BENCHMARK(BM_BallStepOpenBoard)->Arg(100)->Arg(500)->Arg(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// A whole volley of 200 balls on a 9-column board, run as the simulator runs it (no drawing): fired
-// like a player fires it (press, hold, release through the input), then 1/60 s frames until the
-// turn ends with the last ball home.
-void BM_Volley(benchmark::State& state) {
-  double simulated = 0, wall = 0;
-  int frames = 0;
+// Whole volleys of one level file, run as the simulator runs them (no drawing): fired like a player
+// fires them (press, hold, release through the input) at `aim` degrees from straight up, then 1/60 s
+// frames until the turn ends with the last ball home. Counts simulated against wall seconds.
+void Volleys(benchmark::State& state, const char* level, double aim) {
+  double simulated = 0, wall = 0, bricksLeft = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto game = std::make_unique<HeadlessGame>(BenchLevel("volley9.json"), false);
+    auto game = std::make_unique<HeadlessGame>(BenchLevel(level), false);
     if (!game->Start()) {
       state.SkipWithError(LevelManager::levelLoadError.c_str());
       return;
@@ -181,7 +191,7 @@ void BM_Volley(benchmark::State& state) {
 
     const auto t0 = Clock::now();
     int f = 0;
-    AimGesture::Fire(engine, cannon, 25.0, kFrame);  // right of straight up
+    AimGesture::Fire(engine, cannon, aim, kFrame);
     f += 3;
     while (turnEnds == 0 && f < 60 * 600) {
       engine.Frame(kFrame);
@@ -194,17 +204,32 @@ void BM_Volley(benchmark::State& state) {
       state.SkipWithError("the volley did not come back within ten simulated minutes");
       return;
     }
-    frames += f;
     simulated += f * static_cast<double>(kFrame);
+    bricksLeft += static_cast<double>(game->scene.brickZone->AllBricks().size());
     Reg::EventDispatcher().RemoveEventListener(AppEventType::CHARACTER_BALLS_FALL_DOWN,
                                                EventListener(&turnEnds, 1, [](AppEvent&) {}));
     game.reset();
     state.ResumeTiming();
   }
+  const double volleys = static_cast<double>(state.iterations());
   state.counters["x_real_time"] = wall > 0 ? simulated / wall : 0;
-  state.counters["sim_seconds"] = simulated / static_cast<double>(state.iterations());
+  state.counters["sim_seconds"] = simulated / volleys;
+  state.counters["bricks_left"] = bricksLeft / volleys;
 }
+
+// A volley of 200 balls on a 9-column board of zombies, wood, iron and triangles.
+void BM_Volley(benchmark::State& state) { Volleys(state, "volley9.json", 25.0); }  // right of straight up
 BENCHMARK(BM_Volley)->Unit(benchmark::kMillisecond);
+
+// A volley of 2000 balls on an 11-column board full of effect bricks (bench/data/effect11.json), top
+// down: zombies (wood above the column firecrackers) behind a row of iron that no blast crosses, so
+// the level is never won mid-volley; bombs next to bombs with thunder bricks and firecrackers; three
+// rows of lasers with open rows between; a shelf of bombs, thunder bricks, firecrackers and wood with a
+// two-cell gap. Fired through the gap, every ball bounces about the laser rows and fires a laser at
+// each pass; the lasers wear the exploders down until they set each other off, and the thunder bricks
+// strike at every laser hit.
+void BM_EffectVolley(benchmark::State& state) { Volleys(state, "effect11.json", 5.0); }
+BENCHMARK(BM_EffectVolley)->Unit(benchmark::kMillisecond);
 
 // One full headless frame (fixed step, update, late update, drawing into the null renderer, end of
 // frame) with 500 balls in flight; a frame of 0.02 s holds exactly one fixed step.

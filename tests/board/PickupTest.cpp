@@ -8,6 +8,7 @@
 #include "game/board/bricks/pickups/LaserBase.h"
 #include "game/board/bricks/pickups/PropBox.h"
 #include "game/board/bricks/pickups/ScatteringBall.h"
+#include "game/board/effects/EliminateLineEffect.h"
 #include "game/cannon/ECharacterState.h"
 #include "tests/board/BoardFixture.h"
 
@@ -164,6 +165,37 @@ TEST_F(PickupTest, AnUnusedLaserStaysAndItsBeamGoesOutASecondAfterTheLastShot) {
   Settle(0.3f);
   EXPECT_FALSE(laser->showLaser);
   EXPECT_EQ(At(0, 3)->life, 7);
+}
+
+TEST_F(PickupTest, EachLaserRestartsItsOneBeamPerLineAtEveryShot) {
+  Start({Entry(BrickType::CrossLaser, 3, 3, 1), Entry(BrickType::HorLaser, 5, 5, 1), Entry(BrickType::WoodBlock, 0, 3, 9)});
+  auto* cross = static_cast<LaserBase*>(At(3, 3));
+  auto* row = static_cast<LaserBase*>(At(5, 5));
+  auto beams = [&] {
+    std::set<EliminateLineEffect*> shown;
+    for (eng::GameObject* go : engine.scene().Roots())
+      if (auto* e = go->GetComponent<EliminateLineEffect>(); e && go->activeSelf()) shown.insert(e);
+    return shown;
+  };
+  cross->Injured({1, kRed});
+  const auto first = beams();
+  ASSERT_EQ(first.size(), 2u);  // along its row and up its column
+  Settle(0.3f);
+  for (int i = 0; i < 5; ++i) cross->Injured({1, kRed});
+  EXPECT_EQ(beams(), first);
+  std::set<float> turns;
+  for (EliminateLineEffect* b : beams()) {
+    EXPECT_FLOAT_EQ(b->core->color.a, 1.f);  // started over at full strength
+    turns.insert(b->transform()->rotation());
+  }
+  EXPECT_EQ(turns, (std::set<float>{0.f, 90.f}));
+  Settle(0.6f);
+  EXPECT_TRUE(beams().empty());  // faded out and back in the pool
+  // A pooled beam handed to another laser stays that laser's: the first one takes its own again.
+  row->Injured({1, kRed});
+  cross->Injured({1, kRed});
+  EXPECT_EQ(beams().size(), 3u);
+  EXPECT_EQ(At(0, 3)->life, 9 - 7);
 }
 
 // ---------------------------------------------------------------- scatter

@@ -28,6 +28,11 @@ void EliminateLineEffect::Play() {
   Show(1);
 }
 
+void EliminateLineEffect::Recycle() {
+  owner = nullptr;
+  BaseEffect::Recycle();
+}
+
 void EliminateLineEffect::Update() {
   t_ += eng::Time::deltaTime();
   Show(std::clamp(1.f - t_ / kTime, 0.f, 1.f));

@@ -12,9 +12,11 @@ class EliminateLineEffect : public BaseEffect {
 
   eng::SpriteRenderer* core = nullptr;
   eng::SpriteRenderer* glow = nullptr;
+  const void* owner = nullptr;  // the laser whose line it shows; fired again, it starts over
 
   static eng::GameObject* Make(eng::GameObject* parent);
   void Play() override;
+  void Recycle() override;
 
  protected:
   void Update() override;

@@ -6,6 +6,7 @@
 #include "game/board/BrickPainter.h"
 #include "game/board/BrickRender.h"
 #include "game/board/BrickZone.h"
+#include "game/board/effects/EliminateLineEffect.h"
 #include "game/framework/BaseEffect.h"
 #include "game/framework/SoundHelper.h"
 
@@ -71,8 +72,19 @@ void LaserBase::ShowBeam(bool horizontal) {
     at.x = zone->gameAreaLeftBottom.x + zone->gameAreaSize.x / 2;
   else
     at.y = zone->gameAreaLeftBottom.y + zone->gameAreaSize.y / 2;
-  if (BaseEffect* fx = GameEffectManager::Instance().ShowEffect("EliminateLineEffect", at, zone->CellSize()))
-    fx->transform()->SetRotation(horizontal ? 0.f : 90.f);
+  eng::Weak<EliminateLineEffect>& slot = beams_[horizontal ? 0 : 1];
+  EliminateLineEffect* beam = slot.get();
+  if (!beam || beam->owner != this || !beam->gameObject()->activeSelf()) {
+    beam = dynamic_cast<EliminateLineEffect*>(
+        GameEffectManager::Instance().PrepareEffect(EliminateLineEffect::kName, at, zone->CellSize()));
+    slot = beam;
+    if (!beam) return;
+    beam->owner = this;
+  } else {
+    beam->transform()->SetPosition(at);
+  }
+  beam->Play();
+  beam->transform()->SetRotation(horizontal ? 0.f : 90.f);
 }
 
 void LaserBase::OnBallsDown(AppEvent&) {

@@ -1,7 +1,10 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/Life.h"
 #include "game/board/BrickBase.h"
+
+class EliminateLineEffect;
 
 // A laser emitter: every ball passing through fires it once, one point of damage to every brick in
 // its lines whatever its colour. Effects do not fire it. It goes at the first turn end after its
@@ -42,4 +45,7 @@ class LaserBase : public BrickBase {
   void SetBeam(bool on);
   float beamAlpha_ = 0;
   bool used_ = false;
+  // The beam now showing along the row [0] and the column [1]: a volley fires the laser at every
+  // pass, and each shot restarts the line's one beam rather than stacking another.
+  eng::Weak<EliminateLineEffect> beams_[2];
 };
