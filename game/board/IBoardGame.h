@@ -61,4 +61,6 @@ class IBoardGame {
   virtual void RedirectBall(BallBase* ball, eng::Vec2 at, eng::Vec2 dir) {}
   // Recolours a ball in flight (it then damages bricks of that colour).
   virtual void SetBallColor(BallBase* ball, BrickColor color) {}
+  // Coins won on the board during a game (a coin monster's death), flying from a world point.
+  virtual void RewardCoins(int count, eng::Vec3 from) {}
 };

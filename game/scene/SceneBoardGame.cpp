@@ -108,3 +108,8 @@ void SceneBoardGame::RedirectBall(BallBase* ball, eng::Vec2 at, eng::Vec2 dir) {
 void SceneBoardGame::SetBallColor(BallBase* ball, BrickColor color) {
   if (ball) ball->SetBrickColor(color);
 }
+
+// The coins count for this game at once; the in-level counter shows them flying in.
+void SceneBoardGame::RewardCoins(int count, eng::Vec3 from) {
+  if (count > 0) ScoreController::Instance().Coins += count;
+}

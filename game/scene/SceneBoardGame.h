@@ -27,4 +27,5 @@ class SceneBoardGame : public IBoardGame {
   void ShootTempBall(eng::Vec2 from, eng::Vec2 dir) override;
   void RedirectBall(BallBase* ball, eng::Vec2 at, eng::Vec2 dir) override;
   void SetBallColor(BallBase* ball, BrickColor color) override;
+  void RewardCoins(int count, eng::Vec3 from) override;
 };
