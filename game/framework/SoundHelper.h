@@ -10,4 +10,6 @@ class SoundHelper {
   static void Laser() {}
   static void NormalMonsterDie() {}
   static void MonsterDie(const char*) {}
+  // Any other clip, by its name.
+  static void Play(const char* clip) {}
 };
