@@ -82,7 +82,7 @@ void BrickRender::ApplyColours() {
     c.a = t.base.a * alpha;
     t.shape->color = c;
   }
-  if (number) number->color = Palette::Text.WithAlpha(alpha);
+  if (number) number->color = Palette::Text.WithAlpha(alpha * numberAlpha);
 }
 
 void BrickRender::LateUpdate() {

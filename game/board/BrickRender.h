@@ -27,6 +27,8 @@ class BrickRender : public eng::Component {
   eng::TextRenderer* number = nullptr;
 
   float alpha = 1.0f;
+  // The life number's own alpha on top of the brick's (a miner's number fades as it dives).
+  float numberAlpha = 1.0f;
   int sortLayer = 0;
   double flashUntil = -1;
   double shakeUntil = -1;

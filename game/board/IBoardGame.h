@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "game/board/BoardDeps.h"
 #include "game/flow/GameController.h"
@@ -63,4 +64,8 @@ class IBoardGame {
   virtual void SetBallColor(BallBase* ball, BrickColor color) {}
   // Coins won on the board during a game (a coin monster's death), flying from a world point.
   virtual void RewardCoins(int count, eng::Vec3 from) {}
+
+  // The colours of the level's goal bricks (a colour-changing zombie takes one of them); none
+  // without a level.
+  virtual std::vector<BrickColor> LevelBrickColors() const { return {}; }
 };

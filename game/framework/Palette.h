@@ -97,4 +97,18 @@ inline constexpr Color SleepBallMark = Color::Hex(0x6F78B8);
 inline constexpr Color HeavyBallRim = Color::Hex(0xFFFFFF, 0.9f);
 inline constexpr Color LightningBallCore = Color::Hex(0xFFD54A);
 inline constexpr Color SpeedUpBadge = Color::Hex(0xFF8A3D);
+
+// Zombie kinds and the ghost: the guard bar, the miner's helmet and hole, the ghost's pale body and
+// shadow, the monster's death puff.
+inline constexpr Color GuardBar = Color::Hex(0xC9D2E3);
+inline constexpr Color GuardBarEdge = Color::Hex(0x566073);
+inline constexpr Color MinerHelmet = Color::Hex(0xFFB300);
+inline constexpr Color MinerLamp = Color::Hex(0xFFF6C2);
+inline constexpr Color MinerHole = Color::Hex(0x14172E);
+inline constexpr Color MinerDirt = Color::Hex(0x8A5A32);
+inline constexpr Color GhostBody = Color::Hex(0xEEF1FF, 0.62f);
+inline constexpr Color GhostEye = Color::Hex(0x1B1F3B, 0.85f);
+inline constexpr Color GhostShadow = Color::Hex(0x000000, 0.25f);
+inline constexpr Color CoinRim = Color::Hex(0xC99A1E);
+inline constexpr Color MonsterPuff = Color::Hex(0xE4E7F5, 0.7f);
 }  // namespace Palette

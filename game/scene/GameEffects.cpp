@@ -13,6 +13,8 @@
 #include "game/board/bricks/exploders/ExplosionEffect.h"
 #include "game/board/bricks/exploders/FirecrackerEffect.h"
 #include "game/board/bricks/exploders/LightningArc.h"
+#include "game/board/bricks/zombies/ColorBeamEffect.h"
+#include "game/board/bricks/zombies/MonsterDieEffect.h"
 #include "game/framework/EffectCacheAsset.h"
 #include "game/framework/Palette.h"
 #include "game/framework/effects/BrickDieEffect.h"
@@ -86,6 +88,19 @@ BrickDieEffect::Style Sparks() {
   return s;
 }
 
+// A ghost's end: pale wisps that drift up slowly rather than fall.
+BrickDieEffect::Style Wisps() {
+  BrickDieEffect::Style s;
+  s.sizeMin = 0.1f;
+  s.sizeMax = 0.2f;
+  s.speedMin = 1.0f;
+  s.speedMax = 2.5f;
+  s.gravity = -2.0f;
+  s.accentCount = 3;
+  s.accent = Palette::GhostBody;
+  return s;
+}
+
 }  // namespace
 
 const std::vector<GameEffects::Effect>& GameEffects::Effects() {
@@ -107,6 +122,14 @@ const std::vector<GameEffects::Effect>& GameEffects::Effects() {
       {"LightningEffect", [](GameObject* p) { return LightningArc::Build(p); }},
       {AircraftFlight::kName, [](GameObject* p) { return AircraftFlight::Build(p); }},
       {"IceBrickDieEffect", [](GameObject* p) { return ExplosionEffect::Build(p, 2.4f, true); }},
+      // zombies, monsters and the ghost
+      {MonsterDieEffect::kName, &MonsterDieEffect::Make},
+      {"GhostDieEffect", Die("GhostDieEffect", Wisps())},
+      {"beam_red", [](GameObject* p) { return ColorBeamEffect::Make(p, BrickColor::Red); }},
+      {"beam_green", [](GameObject* p) { return ColorBeamEffect::Make(p, BrickColor::Green); }},
+      {"beam_blue", [](GameObject* p) { return ColorBeamEffect::Make(p, BrickColor::Blue); }},
+      {"beam_yellow", [](GameObject* p) { return ColorBeamEffect::Make(p, BrickColor::Yellow); }},
+      {"beam_purple", [](GameObject* p) { return ColorBeamEffect::Make(p, BrickColor::Purple); }},
   };
   return effects;
 }

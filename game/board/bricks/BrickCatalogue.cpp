@@ -32,6 +32,11 @@
 #include "game/board/bricks/shaped/SpongeBrick.h"
 #include "game/board/bricks/shaped/TriangleBrick.h"
 #include "game/board/bricks/shaped/WoodBrick.h"
+#include "game/board/bricks/zombies/ChangeColorBrick.h"
+#include "game/board/bricks/zombies/CoinBrickMonster.h"
+#include "game/board/bricks/zombies/Ghost.h"
+#include "game/board/bricks/zombies/GuardBarZombie.h"
+#include "game/board/bricks/zombies/MinersZombie.h"
 #include "game/board/bricks/zombies/NormalZombie.h"
 #include "game/board/level/LevelData.h"
 
@@ -56,6 +61,12 @@ const std::vector<BrickCatalogue::Kind>& BrickCatalogue::Kinds() {
   static const std::vector<Kind> kinds = {
       // zombies
       Entry<NormalZombie>("Normal"),
+      Entry<ChangeColorBrick>("ChangeColorZombie"),
+      Entry<CoinBrickMonster>("CoinMonster"),
+      Entry<GuardBarZombie>("GuardBarZombie"),
+      Entry<GuardBarZombie>("ShieldMonster"),
+      Entry<MinersZombie>("MinersZombie"),
+      Entry<Ghost>("Ghost"),
       // shaped and armoured
       Entry<WoodBrick>("WoodBlock"),
       Entry<NailBrick>("Nail"),
@@ -99,11 +110,15 @@ bool BrickCatalogue::CanBuild(const std::string& templateName) {
   return std::any_of(kinds.begin(), kinds.end(), [&](const Kind& k) { return templateName == k.name; });
 }
 
+bool BrickCatalogue::HasNoBehaviour(BrickType type) {
+  return type == BrickType::IceMonster || type == BrickType::DevouringShieldMonster;
+}
+
 std::string BrickCatalogue::FirstUnbuildable(const LevelData& level) {
   for (const BrickData& entry : level.bricks) {
     if (const BrickData* b = FirstUnbuildableIn(entry))
       return "brick at (" + std::to_string(entry.x) + ", " + std::to_string(entry.y) + "): kind " + b->PrefabAsset() +
-             " cannot be built";
+             " cannot be built" + (HasNoBehaviour(b->Type()) ? ": it has no behaviour in this game" : "");
   }
   return "";
 }

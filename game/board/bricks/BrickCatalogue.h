@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/resources/Templates.h"
+#include "game/board/level/BrickType.h"
 
 struct BrickData;
 struct LevelData;
@@ -19,6 +20,9 @@ class BrickCatalogue {
   static const std::vector<Kind>& Kinds();
   static bool CanBuild(const std::string& templateName);
   // The first entry of the level (sub-entries included) whose kind the game cannot build, as
-  // "brick at (x, y): kind NAME cannot be built"; empty when every entry can be built.
+  // "brick at (x, y): kind NAME cannot be built" (followed by ": it has no behaviour in this game"
+  // for a kind the game gives none); empty when every entry can be built.
   static std::string FirstUnbuildable(const LevelData& level);
+  // Kinds that exist in level files but have no behaviour at all (nothing builds them, ever).
+  static bool HasNoBehaviour(BrickType type);
 };

@@ -3,6 +3,8 @@
 #include "game/board/BrickAnim.h"
 #include "game/board/BrickPainter.h"
 #include "game/board/BrickRender.h"
+#include "game/board/IBoardGame.h"
+#include "game/framework/SoundHelper.h"
 
 #include <algorithm>
 #include <cctype>
@@ -22,15 +24,30 @@ std::string ZombieBrick::GetSkinName() const {
   return GetSkinKey() + "_" + c;
 }
 
-void ZombieBrick::UpdateSkin() { ApplyLook(); }
+// The skin is the body drawn in the colour: every shape that follows the colour is retinted.
+void ZombieBrick::UpdateSkin() {
+  skinName = GetSkinName();
+  ApplyLook();
+}
+
+BrickColor ZombieBrick::RandomChangeColor() const {
+  std::vector<BrickColor> others = Game().LevelBrickColors();
+  others.erase(std::remove(others.begin(), others.end(), data.brickColor), others.end());
+  if (others.empty()) return BrickColor::None;
+  return others[GameRandom::Range(0, static_cast<int>(others.size()))];
+}
 
 void ZombieBrick::ShowDieEffect(eng::Vec3 position, float scale) {
   GameEffectManager::Instance().ShowEffect("MonsterDieEffect", position, scale);
+  SoundHelper::NormalMonsterDie();
 }
+
+eng::GameObject* ZombieBrick::FaceObject() const { return anim && anim->face ? anim->face->gameObject() : Body(); }
 
 void ZombieBrick::BuildLook() {
   BrickBase::BuildLook();
-  eng::GameObject* face = anim && anim->face ? anim->face->gameObject() : Body();
+  BuildSkinLayer();
+  eng::GameObject* face = FaceObject();
   for (int i = 0; i < 2; ++i) {
     float x = i == 0 ? -0.18f : 0.18f;
     BrickPainter::Circle(*brickRender, face, {x, 0.2f}, 0.24f, Palette::White);

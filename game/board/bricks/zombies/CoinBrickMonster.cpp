@@ -1,0 +1,29 @@
+#include "game/board/bricks/zombies/CoinBrickMonster.h"
+
+#include "game/board/BrickAnim.h"
+#include "game/board/BrickPainter.h"
+#include "game/board/IBoardGame.h"
+
+void CoinBrickMonster::PlayDieAnimation() {
+  if (anim) anim->OnDie();
+  SetLifeTextVisible(false);
+  death_.Mark(zone);
+  // No shake: the coin leaves at once and the monster goes half a second later.
+  Timer::Schedule(kDieTime, [this] { AfterDie(); }, this);
+}
+
+void CoinBrickMonster::AfterDie() {
+  // A death still running when the board restarted pays nothing into the new game.
+  if ((!zone || death_.Current(zone)) && Game().GameState() != GameController::State::Stop)
+    Game().RewardCoins(rewardCoins, transform()->position());
+  ZombieBrick::AfterDie();
+}
+
+void CoinBrickMonster::BuildLook() {
+  ZombieBrick::BuildLook();
+  // The coin it holds up, over its head at the right.
+  eng::GameObject* face = FaceObject();
+  BrickPainter::Circle(*brickRender, face, {0.27f, 0.36f}, 0.26f, Palette::CoinRim);
+  BrickPainter::Circle(*brickRender, face, {0.27f, 0.36f}, 0.18f, Palette::Gold);
+  BrickPainter::Quad(*brickRender, face, {0.27f, 0.36f}, {0.04f, 0.11f}, Palette::CoinRim);
+}
