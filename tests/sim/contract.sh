@@ -64,8 +64,8 @@ expect2_level '{"width": 7, "height": 2147483647, "bricks": [{"type": 1}]}' "boa
 expect2_level '{"width": 7, "bricks": [{"type": 1, "interfaceEntity": {"$type": "A\nB"}}]}' 'brick 0: unknown extension "A?B"'
 expect2_level '{"width": 7, "bricks": [{"type": 1, "x": 2}, {"type": 1, "x": 2}]}' "brick 1 (x 2, y 0): cell (2, 0) already holds brick 0"
 # A kind the game cannot build is refused with the level, never dropped while the rest plays.
-expect2_level '{"width": 7, "bricks": [{"type": 1, "x": 1}, {"type": 13, "x": 3, "y": 2}]}' 'brick at (3, 2): kind IceMonster cannot be built'
-expect2_level '{"width": 7, "bricks": [{"type": 1, "subBrick": {"type": 17}}]}' 'brick at (0, 0): kind DevouringShieldMonster cannot be built'
+expect2_level '{"width": 7, "bricks": [{"type": 1, "x": 1}, {"type": 13, "x": 3, "y": 2}]}' 'brick at (3, 2): kind IceMonster cannot be built: it has no behaviour in this game'
+expect2_level '{"width": 7, "bricks": [{"type": 1, "subBrick": {"type": 17}}]}' 'brick at (0, 0): kind DevouringShieldMonster cannot be built: it has no behaviour in this game'
 expect2 --main 1 --endless
 expect2 --endless --challenge
 expect2 --main 1 --revive maybe
