@@ -109,6 +109,6 @@ inline constexpr Color MinerDirt = Color::Hex(0x8A5A32);
 inline constexpr Color GhostBody = Color::Hex(0xEEF1FF, 0.62f);
 inline constexpr Color GhostEye = Color::Hex(0x1B1F3B, 0.85f);
 inline constexpr Color GhostShadow = Color::Hex(0x000000, 0.25f);
-inline constexpr Color CoinRim = Color::Hex(0xC99A1E);
+inline constexpr Color CoinRim = Color::Hex(0x9A6B12);
 inline constexpr Color MonsterPuff = Color::Hex(0xE4E7F5, 0.7f);
 }  // namespace Palette

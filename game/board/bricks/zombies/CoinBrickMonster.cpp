@@ -23,7 +23,7 @@ void CoinBrickMonster::BuildLook() {
   ZombieBrick::BuildLook();
   // The coin it holds up, over its head at the right.
   eng::GameObject* face = FaceObject();
-  BrickPainter::Circle(*brickRender, face, {0.27f, 0.36f}, 0.26f, Palette::CoinRim);
-  BrickPainter::Circle(*brickRender, face, {0.27f, 0.36f}, 0.18f, Palette::Gold);
-  BrickPainter::Quad(*brickRender, face, {0.27f, 0.36f}, {0.04f, 0.11f}, Palette::CoinRim);
+  BrickPainter::Circle(*brickRender, face, {0.3f, 0.38f}, 0.34f, Palette::CoinRim);
+  BrickPainter::Circle(*brickRender, face, {0.3f, 0.38f}, 0.26f, Palette::Gold);
+  BrickPainter::Quad(*brickRender, face, {0.3f, 0.38f}, {0.05f, 0.14f}, Palette::CoinRim);
 }

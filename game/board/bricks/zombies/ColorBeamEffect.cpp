@@ -42,9 +42,9 @@ void ColorBeamEffect::Animate(float t) {
   // The column shoots up out of the cell while it narrows and fades.
   float h = 0.6f + 1.6f * t;
   float fade = 1 - t;
-  beam_->size = {0.7f * (1 - 0.5f * t), h};
+  beam_->size = {0.8f * (1 - 0.4f * t), h};
   beam_->offset = {0, h / 2 - 0.45f};
-  beam_->color = color_.WithAlpha(0.55f * fade);
+  beam_->color = color_.WithAlpha(0.8f * fade);
   core_->size = {0.18f * fade + 0.02f, h * 0.9f};
   core_->offset = beam_->offset;
   core_->color = Palette::White.WithAlpha(0.8f * fade);

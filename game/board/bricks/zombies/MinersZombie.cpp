@@ -34,7 +34,7 @@ void MinersZombie::BuildLook() {
   ZombieBrick::BuildLook();
   // The mound it dives into: a dark hole and three heaps of dirt in front, over the body.
   mound_ = eng::GameObject::Create("Mound", transform());
-  const eng::Vec2 at[4] = {{0, -0.3f}, {-0.26f, -0.38f}, {0.26f, -0.38f}, {0, -0.4f}};
+  const eng::Vec2 at[4] = {{0, -0.3f}, {-0.26f, -0.34f}, {0.26f, -0.34f}, {0, -0.4f}};
   const eng::Vec2 size[4] = {{0.8f, 0.16f}, {0.42f, 0.24f}, {0.42f, 0.24f}, {0.5f, 0.2f}};
   for (int i = 0; i < 4; ++i) {
     auto* s = mound_->AddComponent<eng::SpriteRenderer>(i == 0 ? eng::SpriteShape::RoundedRect : eng::SpriteShape::Circle,
@@ -138,11 +138,13 @@ void MinersZombie::Surface(bool animate) {
 
 void MinersZombie::SetSink(float k) {
   sink_ = k;
-  // Sinks from its bottom edge: only the helmet still shows over the mound when it is under.
-  const float s = std::max(0.0f, 1 - (1 - kPeek) * k);
+  // Sinks into the mound: under, it is squeezed to kPeek of its height with only its helmet and the
+  // top of its eyes above the dirt.
+  const float sy = 1 - (1 - kPeek) * k, sx = 1 - 0.3f * k;
+  const float top = kBodyTop + (kUnderTop - kBodyTop) * k;
   eng::Transform* body = Body()->transform();
-  body->SetLocalScale(eng::Vec3{1, s, 1});
-  body->SetLocalPosition(eng::Vec3{0, -(1 - s) * 0.5f - 0.12f * k, 0});
+  body->SetLocalScale(eng::Vec3{sx, sy, 1});
+  body->SetLocalPosition(eng::Vec3{0, top - kBodyTop * sy, 0});
 }
 
 void MinersZombie::ShowMound(float alpha) {

@@ -10,8 +10,11 @@ class MinersZombie : public ZombieBrick {
  public:
   static constexpr float kDiveTime = 0.5f;
   static constexpr float kSurfaceTime = 0.4f;
-  // How much of the body still shows above the mound while under: the top of the helmet.
-  static constexpr float kPeek = 0.22f;
+  // Under the ground the body is squeezed to this part of its height, its top at kUnderTop (cells
+  // from the centre; the body's own top is at kBodyTop), just over the mound.
+  static constexpr float kPeek = 0.4f;
+  static constexpr float kBodyTop = 0.46f;
+  static constexpr float kUnderTop = -0.02f;
 
   struct MinerMemento : Memento {
     int moveStep = 0;
