@@ -148,9 +148,12 @@ TEST_F(ZombieSceneTest, AMinerStartingAtOneIsUnderGroundUntilItsNextStep) {
     EXPECT_FALSE(m->GetComponent<eng::Collider2D>()->enabled());
     EXPECT_FALSE(m->CanBeAttack());
   }
-  // Under the ground nothing hurts it, not even a direct hit.
+  // Under the ground nothing hurts it, not even a direct hit, and no state takes hold.
   beside->Injured(DamageInfo(5, nullptr));
   EXPECT_EQ(beside->life, 50);
+  beside->AppendStateAction(std::make_unique<FreezeAction>(beside, 2));
+  EXPECT_TRUE(beside->stateActions.empty());
+  EXPECT_EQ(beside->State(), EState::Idle);
 
   ASSERT_TRUE(ShootAndSettle(0));
   ASSERT_NE(At(2, 2), nullptr);
