@@ -174,15 +174,20 @@ TEST_F(ZombieSceneTest, AMinerStartingAtOneIsUnderGroundUntilItsNextStep) {
   EXPECT_TRUE(above->isSubmerge);  // and it dived again with that step
 }
 
-TEST_F(ZombieSceneTest, AMinerStartingAtZeroIsUpAndDivesAfterOneStep) {
-  Load(Level(1, Zombie(5, 4, 50, "Green", R"("$type": "BurrowActionInfo", "initState": 0)")));
-  auto* m = dynamic_cast<MinersZombie*>(At(5, 4));
-  ASSERT_NE(m, nullptr);
-  EXPECT_FALSE(m->isSubmerge);
-  ASSERT_TRUE(ShootAndSettle(0));
-  EXPECT_TRUE(m->isSubmerge);
-  ASSERT_TRUE(ShootAndSettle(0));
-  EXPECT_FALSE(m->isSubmerge);
+TEST_F(ZombieSceneTest, AMinerDivesAfterOddCountsOfStepsFromAnyStart) {
+  // Under after an odd count, whatever the sign, and the largest count goes on without overflow.
+  for (int start : {0, 1, -1, 2, 2147483647}) {
+    SCOPED_TRACE(start);
+    Load(Level(1, Zombie(5, 4, 50, "Green", R"("$type": "BurrowActionInfo", "initState": )" + std::to_string(start))));
+    auto* m = dynamic_cast<MinersZombie*>(At(5, 4));
+    ASSERT_NE(m, nullptr);
+    const bool odd = start % 2 != 0;
+    EXPECT_EQ(m->isSubmerge, odd);
+    ASSERT_TRUE(ShootAndSettle(0));
+    EXPECT_EQ(m->isSubmerge, !odd);
+    ASSERT_TRUE(ShootAndSettle(0));
+    EXPECT_EQ(m->isSubmerge, odd);
+  }
 }
 
 // ---------------------------------------------------------------- coin monster

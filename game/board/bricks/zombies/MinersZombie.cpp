@@ -1,6 +1,7 @@
 #include "game/board/bricks/zombies/MinersZombie.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "game/board/BrickAnim.h"
 #include "game/board/BrickPainter.h"
@@ -67,7 +68,8 @@ void MinersZombie::InitInfo(const BrickData& info) {
 
 void MinersZombie::AfterMoveDown() {
   ZombieBrick::AfterMoveDown();
-  moveStep += 1;
+  // Only the parity counts: from the largest count it goes on at 0, the next even one.
+  moveStep = moveStep == std::numeric_limits<int>::max() ? 0 : moveStep + 1;
   Check(true);
 }
 
