@@ -1,5 +1,7 @@
 #include "game/board/PlaceholderBrick.h"
 
+#include "game/board/BrickRender.h"
+
 void PlaceholderBrick::InitInfo(const BrickData& info) {
   BrickBase::InitInfo(info);
   InSideBrick = nullptr;
@@ -13,4 +15,9 @@ void PlaceholderBrick::Recycle() {
   InSideBrick = nullptr;
   BrickBase::Recycle();
   if (inside) inside->Recycle();
+}
+
+void PlaceholderBrick::SetSortLayer(int layer) {
+  // Keeps the row's order among holders, far below the bricks' bands.
+  BrickBase::SetSortLayer(kGroundOrder + layer);
 }

@@ -97,4 +97,17 @@ inline constexpr Color SleepBallMark = Color::Hex(0x6F78B8);
 inline constexpr Color HeavyBallRim = Color::Hex(0xFFFFFF, 0.9f);
 inline constexpr Color LightningBallCore = Color::Hex(0xFFD54A);
 inline constexpr Color SpeedUpBadge = Color::Hex(0xFF8A3D);
+// Cell holders: the hole, the sink, the magic block, the conveyor belt and the roll arrows.
+inline constexpr Color HoleRim = Color::Hex(0x4A3B5C);
+inline constexpr Color HolePit = Color::Hex(0x0C0D1C);
+inline constexpr Color HoleShade = Color::Hex(0x1E1A33);
+inline constexpr Color SinkRim = Color::Hex(0x8E9BB8);
+inline constexpr Color SinkBasin = Color::Hex(0x24304D);
+inline constexpr Color SinkDrain = Color::Hex(0x0E1424);
+inline constexpr Color MagicBlock = Color::Hex(0x5B3FA8);
+inline constexpr Color MagicSpark = Color::Hex(0xFFFFFF, 0.8f);
+inline constexpr Color BeltBody = Color::Hex(0x30354F);
+inline constexpr Color BeltRail = Color::Hex(0x6A7396);
+inline constexpr Color BeltArrow = Color::Hex(0xFFC93C);
+inline constexpr Color RollArrow = Color::Hex(0xAEB3D6, 0.55f);
 }  // namespace Palette

@@ -1,0 +1,12 @@
+#pragma once
+#include "game/board/PlaceholderBrick.h"
+
+// A sink: a brick that falls in is hidden (balls cannot reach it) until it moves on and shows again.
+class Sink : public PlaceholderBrick {
+ public:
+  void BrickEnter() override;
+  void BrickExit() override;
+  // A brick dying in the sink dies in view.
+  void BrickLeft(BrickBase* brick) override;
+  void BuildLook() override;
+};
