@@ -31,4 +31,9 @@ class PlaceholderBrick : public BrickBase {
 
   // The order holders draw at: below every brick's band.
   static constexpr int kGroundOrder = -100000;
+
+ protected:
+  // A holder whose entry has a sub-entry starts with that brick standing in it (a single-cell brick
+  // that is not a holder itself; anything else is not made).
+  void TakeSubEntry();
 };

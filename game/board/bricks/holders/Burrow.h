@@ -9,6 +9,11 @@ class Burrow : public PlaceholderBrick {
   // The scale the brick inside had before it shrank.
   float inSideBrickScale = 1.0f;
 
+  // Its sub-entry, if any, starts in it.
+  void PlayBornAnim() override {
+    PlaceholderBrick::PlayBornAnim();
+    TakeSubEntry();
+  }
   void BrickEnter() override;
   void BrickExit() override;
   CellPos ExitCell(BrickZone& zone, CellPos target) override;

@@ -17,6 +17,11 @@ class Conveyor : public PlaceholderBrick {
   void InitInfo(const BrickData& info) override;
   void Dispose() override;
   void Recycle() override;
+  // Its sub-entry, if any, starts in it.
+  void PlayBornAnim() override {
+    PlaceholderBrick::PlayBornAnim();
+    TakeSubEntry();
+  }
   void BrickEnter() override;
   void BrickExit() override;
   void BrickLeft(BrickBase* brick) override;

@@ -4,6 +4,11 @@
 // A sink: a brick that falls in is hidden (balls cannot reach it) until it moves on and shows again.
 class Sink : public PlaceholderBrick {
  public:
+  // Its sub-entry, if any, starts in it.
+  void PlayBornAnim() override {
+    PlaceholderBrick::PlayBornAnim();
+    TakeSubEntry();
+  }
   void BrickEnter() override;
   void BrickExit() override;
   // A brick dying in the sink dies in view.
