@@ -1,5 +1,6 @@
 #include "game/board/bricks/holders/Conveyor.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -92,6 +93,9 @@ void Conveyor::PlaceArrows() {
     if (!arrows_[i]) continue;
     const float x = -kSpan / 2 + run + spacing * static_cast<float>(i);
     arrows_[i]->SetLocalPosition(eng::Vec3{x, 0, 0});
+    // Fading in at the start of the span and out at its end, so the wrap does not show.
+    const float edge = std::min(x + kSpan / 2, kSpan / 2 - x) / (spacing / 2);
+    brickRender->SetTint(arrowShapes_[i], Palette::BeltArrow.WithAlpha(std::clamp(edge, 0.0f, 1.0f)));
   }
 }
 
