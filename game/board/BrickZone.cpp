@@ -307,7 +307,10 @@ void BrickZone::CreateNewHor() {
     auto row = it->second;  // a copy: pushing back edits the map
     int top = verCellNum - 1;
     for (auto& [x, entry] : row) {
-      if (GetBrick(x, top)) {
+      // An empty holder on the top row takes the new brick in; anything else there holds it back.
+      BrickBase* topCell = GetBrick(x, top);
+      auto* topHolder = dynamic_cast<PlaceholderBrick*>(topCell);
+      if (topCell && !(topHolder && !topHolder->InSideBrick)) {
         int topRow = key;
         for (auto& [r, cols] : levelBricks)
           if (cols.count(x)) topRow = std::max(topRow, r);

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "game/board/BrickBase.h"
 #include "game/board/PlaceholderBrick.h"
+#include "game/board/RollArrowGenerator.h"
 #include "game/board/bricks/holders/Burrow.h"
 #include "game/board/bricks/holders/Conveyor.h"
 #include "game/board/bricks/holders/ConveyorGroup.h"
@@ -270,6 +271,23 @@ TEST_F(HolderSceneTest, AHoldersSubEntryStartsInIt) {
   ExpectConsistent();
 }
 
+TEST_F(HolderSceneTest, ANewRowEntersAnEmptyHolderOnTheTopRow) {
+  // Row 7 is the top row of eight; the entries of row 8 arrive there at the first turn end.
+  PlayLevel(Entry(kSink, 1, 7, 1) + Entry(kWood, 1, 8, 21) + Entry(kSink, 4, 7, 1, R"(, "subBrick": {"type": 20, "x": 4, "y": 7, "life": 5})") +
+            Entry(kWood, 4, 8, 22) + Entry(kSponge, 4, 6, 1) + Entry(kSponge, 4, 5, 1));
+  ASSERT_TRUE(Shoot(0));
+  Run(1.0f);
+  auto* sink = Holder<Sink>(1, 7);
+  ASSERT_NE(sink, nullptr);
+  ASSERT_NE(sink->InSideBrick, nullptr);
+  EXPECT_EQ(sink->InSideBrick->life, 21);
+  // A holder with a brick in it (kept there by the sponges below) holds the column back, as any brick
+  // there does.
+  EXPECT_EQ(At(4, 7)->life, 5);
+  EXPECT_EQ(zone().GetBricksByType(BrickType::WoodBlock).size(), 2u);
+  ExpectConsistent();
+}
+
 TEST_F(HolderSceneTest, ASnapshotBringsBackABrickIntoTheHolderItStoodIn) {
   PlayLevel(Entry(kSink, 2, 4, 1));
   BrickBase* wood = MakeAt(kWood, 2, 4, 9);
@@ -437,6 +455,28 @@ TEST_F(HolderSceneTest, ASameGameWithBeltsPlaysTheSameWayTwice) {
   };
   const std::string once = play();
   EXPECT_EQ(once, play());
+}
+
+// ---------------------------------------------------------------- the roll arrows
+
+TEST_F(HolderSceneTest, RollArrowsStandOverEveryColumnAboveTheGridOnlyWhenAskedFor) {
+  Play(R"({"width": 11, "ballNum": 1, "bricks": [{"type": 1, "x": 3, "y": 9, "life": 5, "brickColor": "Green"}]})");
+  RollArrowGenerator& arrows = *zone().rollArrowGenerator;
+  EXPECT_TRUE(arrows.arrowItems.empty());  // a game starts without them
+  arrows.CreateRollArrows(zone());
+  ASSERT_EQ(arrows.arrowItems.size(), 11u);
+  for (int x = 0; x < 11; ++x) {
+    const eng::Vec3 at = arrows.arrowItems[static_cast<size_t>(x)]->transform()->position();
+    EXPECT_NEAR(at.x, zone().GetBrickPos(x, zone().verCellNum).x, 1e-4f);
+    EXPECT_NEAR(at.y, zone().GetBrickPos(x, zone().verCellNum).y, 1e-4f);
+  }
+  // A narrower board reuses seven and hides the rest, sized to its own cells.
+  PlayLevel("");
+  arrows.CreateRollArrows(zone());
+  ASSERT_EQ(arrows.arrowItems.size(), 11u);
+  for (size_t i = 0; i < 11; ++i) EXPECT_EQ(arrows.arrowItems[i]->activeSelf(), i < 7) << i;
+  EXPECT_NEAR(arrows.arrowItems[0]->transform()->localScale().x, zone().CellSize(), 1e-5f);
+  EXPECT_NEAR(arrows.arrowItems[6]->transform()->position().x, zone().GetBrickPos(6, zone().verCellNum).x, 1e-4f);
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ void MagicZombieBlock::BrickEnter() {
   BrickData next = *data.subBrick;
   next.x = posX;
   next.y = posY;
-  newZombie = zone->CreateSingleBrick(next, posX, posY);
+  // What the block becomes fills its one cell: a sub-entry of several cells is not made.
+  if (!next.HasMoreSpace()) newZombie = zone->CreateSingleBrick(next, posX, posY);
   if (newZombie) newZombie->gameObject()->SetActive(false);
   inside->OnDie();
 }
