@@ -194,6 +194,24 @@ TEST_F(HolderSceneTest, ASinkHidesTheBrickInsideAndShowsItAgainWhenItLeaves) {
   ExpectConsistent();
 }
 
+TEST_F(HolderSceneTest, BallsPassOverABrickHiddenInASinkOrDownAHole) {
+  // Both holders sit in the ball's lane, column 3, each with a wood in it; a third wood above them
+  // takes the hits instead.
+  PlayLevel(Entry(kSink, 3, 2, 1) + Entry(kBurrow, 3, 4, 1) + Entry(kWood, 3, 6, 30), 3);
+  BrickBase* sunk = MakeAt(kWood, 3, 2, 10);
+  BrickBase* holed = MakeAt(kWood, 3, 4, 10);
+  Run(0.5f);  // the hole's brick has shrunk away
+  ASSERT_TRUE(Shoot(0));
+  EXPECT_EQ(sunk->life, 10);
+  EXPECT_EQ(holed->life, 10);
+  ASSERT_EQ(zone().GetBricksByType(BrickType::WoodBlock).size(), 3u);
+  BrickBase* top = nullptr;
+  for (BrickBase* b : zone().GetBricksByType(BrickType::WoodBlock))
+    if (b != sunk && b != holed) top = b;
+  ASSERT_NE(top, nullptr);
+  EXPECT_LT(top->life, 30);
+}
+
 // ---------------------------------------------------------------- any holder
 
 struct HolderCase {
@@ -249,6 +267,16 @@ TEST_P(AnyHolderTest, HoldersNeverHoldBackTheClear) {
     {"type": 1, "x": 3, "y": 5, "life": 1, "brickColor": "Green"},
     {"type": )" + std::to_string(GetParam().type) + R"(, "x": 1, "y": 2, "life": 1},
     {"type": )" + std::to_string(GetParam().type) + R"(, "x": 5, "y": 2, "life": 1}]})");
+  ASSERT_TRUE(LevelManager::levelLoadError.empty()) << LevelManager::levelLoadError;
+  ASSERT_TRUE(Shoot(0));
+  EXPECT_EQ(controller().GameState(), GameController::State::Stop);
+  EXPECT_TRUE(controller().isWin);
+}
+
+TEST_F(HolderSceneTest, AnUnusedMagicBlockDoesNotHoldBackTheClear) {
+  Play(R"({"width": 7, "ballNum": 1, "initBallColors": ["Green"], "bricks": [
+    {"type": 1, "x": 3, "y": 5, "life": 1, "brickColor": "Green"},
+    {"type": 50, "x": 1, "y": 2, "life": 1}]})");
   ASSERT_TRUE(LevelManager::levelLoadError.empty()) << LevelManager::levelLoadError;
   ASSERT_TRUE(Shoot(0));
   EXPECT_EQ(controller().GameState(), GameController::State::Stop);
