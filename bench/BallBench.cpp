@@ -4,6 +4,7 @@
 //   BM_BallStep/2000   <= 150 ns per ball-step (counter ns_per_ball_step)
 //   BM_Volley          >= 300 x real time      (counter x_real_time)
 //   BM_EffectVolley    >= 300 x real time      (counter x_real_time)
+//   BM_ConveyorVolley  >= 300 x real time      (counter x_real_time)
 //   BM_Frame/500       <= 2 ms per frame
 //   BM_BallStep/2000 run alone: peak memory <= 100 MB (counter peak_mb)
 #include <benchmark/benchmark.h>
@@ -230,6 +231,14 @@ BENCHMARK(BM_Volley)->Unit(benchmark::kMillisecond);
 // strike at every laser hit.
 void BM_EffectVolley(benchmark::State& state) { Volleys(state, "effect11.json", 5.0); }
 BENCHMARK(BM_EffectVolley)->Unit(benchmark::kMillisecond);
+
+// A volley of 2000 balls on an 11-column board of conveyor belts (bench/data/conveyor11.json): two
+// belts of two rows by four beside the cannon's lane and two rings of eight round a wood block, every
+// other conveyor carrying a wood block from the start, under a shelf of wood open in the middle and
+// a top row of zombies that outlast the volley. The belts move every second while the balls bounce
+// among the bricks they carry.
+void BM_ConveyorVolley(benchmark::State& state) { Volleys(state, "conveyor11.json", 5.0); }
+BENCHMARK(BM_ConveyorVolley)->Unit(benchmark::kMillisecond);
 
 // One full headless frame (fixed step, update, late update, drawing into the null renderer, end of
 // frame) with 500 balls in flight; a frame of 0.02 s holds exactly one fixed step.

@@ -9,6 +9,8 @@
 #include "game/board/LevelGoalTracker.h"
 #include "game/board/NullBoardGame.h"
 #include "game/board/PlaceholderBrick.h"
+#include "game/board/RollArrowGenerator.h"
+#include "game/board/bricks/holders/ConveyorGroup.h"
 #include "game/flow/GameModeTypes.h"
 
 BrickZone::LevelBricks BrickZone::ToLevelBricks(const std::vector<BrickData>& bricks) {
@@ -28,6 +30,10 @@ void BrickZone::Awake() {
   instance_ = this;
   goalTracker = GetComponent<LevelGoalTracker>();
   if (!goalTracker) goalTracker = gameObject()->AddComponent<LevelGoalTracker>();
+  conveyorGroup = GetComponent<ConveyorGroup>();
+  if (!conveyorGroup) conveyorGroup = gameObject()->AddComponent<ConveyorGroup>();
+  eng::GameObject* arrows = eng::GameObject::Create("RollArrows", transform());
+  rollArrowGenerator = arrows->AddComponent<RollArrowGenerator>();
 }
 
 void BrickZone::OnDestroy() {
@@ -43,10 +49,13 @@ bool BrickZone::IsAllBricksCreated() const {
 // ---------------------------------------------------------------- set-up
 
 void BrickZone::StartNewGame(LevelDataPtr data) {
+  if (conveyorGroup) conveyorGroup->Clear();
   ResetBoard(true);
   InitLevelData(std::move(data));
   SetGameInfo();
   CreateEnemy();
+  if (rollArrowGenerator) rollArrowGenerator->TryCreateRollArrows();
+  if (conveyorGroup) conveyorGroup->NewSession();
   if (goalTracker) goalTracker->Setup(levelData);
 }
 
@@ -132,6 +141,14 @@ void BrickZone::SetupNewBrick(BrickBase* brick, const BrickData& info, int x, in
   brick->posX = x;
   brick->posY = y;
   brick->PlayBornAnim();
+  // A brick made in an empty holder (a summon, a new row, a snapshot) stands in it: the holder stays.
+  auto* holder = dynamic_cast<PlaceholderBrick*>(GetBrick(x, y));
+  if (holder && holder != brick && !holder->InSideBrick && !dynamic_cast<PlaceholderBrick*>(brick) &&
+      !info.HasMoreSpace()) {
+    holder->InSideBrick = brick;
+    holder->BrickEnter();
+    return;
+  }
   SetBoardBrick(brick, x, y);
   if (info.HasMoreSpace()) AppendAssociatedBlocks(info, x, y, brick);
 }
@@ -214,10 +231,8 @@ bool BrickZone::DoMoveBricks() {
       BrickBase* b = GetBrickWithHolderBrick(x, y);
       if (!b || b->posX != x || b->posY != y) continue;
       CellPos target;
-      if (b->TryMoveToNextStep(*this, target, false)) {
-        MoveDownSingleBrick(b, target);
-        if (target.y <= 0) reached = true;
-      }
+      if (b->TryMoveToNextStep(*this, target, false) && MoveDownSingleBrick(b, target) && b->posY <= 0)
+        reached = true;
     }
   }
   return reached;
@@ -227,8 +242,17 @@ void BrickZone::ClearCell(int x, int y) {
   if (InGrid(x, y)) brickCells[y][x] = nullptr;
 }
 
-void BrickZone::MoveDownSingleBrick(BrickBase* brick, CellPos target) {
+bool BrickZone::MoveDownSingleBrick(BrickBase* brick, CellPos target) {
   CellPos from{brick->posX, brick->posY};
+  // A holder going down may send its brick elsewhere, or keep it.
+  auto* fromHolder = dynamic_cast<PlaceholderBrick*>(GetBrick(from.x, from.y));
+  if (fromHolder && fromHolder->InSideBrick == brick && target.y <= from.y) target = fromHolder->ExitCell(*this, target);
+  if (target == from) {
+    // Staying put (in a holder at the bottom, or one that keeps it): never out of its cell.
+    brick->isMoving = false;
+    brick->AfterMoveDown();
+    return false;
+  }
   if (auto* holder = dynamic_cast<PlaceholderBrick*>(GetBrick(target.x, target.y)))
     holder->InSideBrick = brick;
   else
@@ -260,6 +284,7 @@ void BrickZone::MoveDownSingleBrick(BrickBase* brick, CellPos target) {
     if (auto* holder = dynamic_cast<PlaceholderBrick*>(GetBrick(brick->posX, brick->posY)))
       if (holder->InSideBrick == brick) holder->BrickEnter();
   });
+  return true;
 }
 
 void BrickZone::BrickReachBottom(BrickBase* brick) {
@@ -282,7 +307,10 @@ void BrickZone::CreateNewHor() {
     auto row = it->second;  // a copy: pushing back edits the map
     int top = verCellNum - 1;
     for (auto& [x, entry] : row) {
-      if (GetBrick(x, top)) {
+      // An empty holder on the top row takes the new brick in; anything else there holds it back.
+      BrickBase* topCell = GetBrick(x, top);
+      auto* topHolder = dynamic_cast<PlaceholderBrick*>(topCell);
+      if (topCell && !(topHolder && !topHolder->InSideBrick)) {
         int topRow = key;
         for (auto& [r, cols] : levelBricks)
           if (cols.count(x)) topRow = std::max(topRow, r);
@@ -361,7 +389,10 @@ void BrickZone::ClearBrickData(BrickBase* brick) {
     BrickBase* there = brickCells[y][x];
     if (auto* holder = dynamic_cast<PlaceholderBrick*>(there); holder && holder != brick) {
       // The holder stays on the board; only its content leaves.
-      if (holder->InSideBrick == brick) holder->InSideBrick = nullptr;
+      if (holder->InSideBrick == brick) {
+        holder->InSideBrick = nullptr;
+        holder->BrickLeft(brick);
+      }
       return;
     }
     if (there == brick)

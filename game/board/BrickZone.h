@@ -11,8 +11,10 @@
 #include "game/board/CellPos.h"
 #include "game/flow/GameModeTypes.h"
 
+class ConveyorGroup;
 class IBoardGame;
 class PlaceholderBrick;
+class RollArrowGenerator;
 class LevelGoalTracker;
 
 // The board: a grid of cells holding bricks. Sizes the grid from the play area and the level width,
@@ -67,6 +69,9 @@ class BrickZone : public eng::Component {
   LevelGoalTracker* goalTracker = nullptr;
   // Whether the danger warning is on (last value sent).
   bool warningOn = false;
+  // The conveyor belts of this board and the arrows above it.
+  ConveyorGroup* conveyorGroup = nullptr;
+  RollArrowGenerator* rollArrowGenerator = nullptr;
 
   float CellSize() const { return cellSize_; }
   bool IsAllBricksCreated() const;
@@ -91,7 +96,8 @@ class BrickZone : public eng::Component {
 
   void MoveDown(bool isCleared);
   bool DoMoveBricks();
-  void MoveDownSingleBrick(BrickBase* brick, CellPos target);
+  // False when the brick stays where it is (a holder keeps it).
+  bool MoveDownSingleBrick(BrickBase* brick, CellPos target);
   void BrickReachBottom(BrickBase* brick);
   void CreateNewHor();
   void CreateNewRandomRow(const std::vector<BrickData>& newBricks);

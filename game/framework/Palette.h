@@ -111,4 +111,18 @@ inline constexpr Color GhostEye = Color::Hex(0x1B1F3B, 0.85f);
 inline constexpr Color GhostShadow = Color::Hex(0x000000, 0.25f);
 inline constexpr Color CoinRim = Color::Hex(0x9A6B12);
 inline constexpr Color MonsterPuff = Color::Hex(0xE4E7F5, 0.7f);
+
+// Cell holders: the hole, the sink, the magic block, the conveyor belt and the roll arrows.
+inline constexpr Color HoleRim = Color::Hex(0x4A3B5C);
+inline constexpr Color HolePit = Color::Hex(0x0C0D1C);
+inline constexpr Color HoleShade = Color::Hex(0x1E1A33);
+inline constexpr Color SinkRim = Color::Hex(0x8E9BB8);
+inline constexpr Color SinkBasin = Color::Hex(0x24304D);
+inline constexpr Color SinkDrain = Color::Hex(0x0E1424);
+inline constexpr Color MagicBlock = Color::Hex(0x5B3FA8);
+inline constexpr Color MagicSpark = Color::Hex(0xFFFFFF, 0.8f);
+inline constexpr Color BeltBody = Color::Hex(0x30354F);
+inline constexpr Color BeltRail = Color::Hex(0x6A7396);
+inline constexpr Color BeltArrow = Color::Hex(0xFFC93C);
+inline constexpr Color RollArrow = Color::Hex(0xAEB3D6, 0.55f);
 }  // namespace Palette

@@ -19,6 +19,7 @@
 #include "engine/storage/SaveFailures.h"
 #include "game/board/BrickBase.h"
 #include "game/board/BrickZone.h"
+#include "game/board/PlaceholderBrick.h"
 #include "game/board/level/LevelData.h"
 #include "game/cannon/Character.h"
 #include "game/cannon/GameAreaUtils.h"
@@ -75,6 +76,25 @@ Json BricksJson(BrickZone& zone) {
   std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
   Json arr = Json::array();
   for (auto& r : rows) arr.push_back(std::move(r.j));
+  return arr;
+}
+
+// The cell holders (holes, magic blocks, sinks, conveyors …) by row, then column, each with whether a
+// brick stands in it; the bricks inside are listed in `bricks` at the holder's cell.
+Json HoldersJson(BrickZone& zone) {
+  Json arr = Json::array();
+  for (int y = 0; y < zone.verCellNum; ++y) {
+    for (int x = 0; x < zone.horCellNum; ++x) {
+      auto* h = dynamic_cast<PlaceholderBrick*>(zone.GetBrick(x, y));
+      if (!h || h->posX != x || h->posY != y || h->State() == BrickBase::EState::Die) continue;
+      Json j;
+      j["type"] = static_cast<int>(h->data.type);
+      j["x"] = x;
+      j["y"] = y;
+      j["holding"] = h->InSideBrick != nullptr;
+      arr.push_back(std::move(j));
+    }
+  }
   return arr;
 }
 
@@ -226,6 +246,7 @@ int RunSimulator(const SimOptions& o, std::ostream& out, std::ostream& err) {
     else if (o.mode == SimOptions::Mode::Challenge) start["level"] = ChallengeManager::Instance().level;
     else start["level"] = LevelManager::currentSelectLevel;
     start["levelType"] = std::string(EnumName(level.levelType));
+    start["holders"] = HoldersJson(zone);
     out << start.dump() << "\n";
   };
   printStart();
@@ -278,6 +299,7 @@ int RunSimulator(const SimOptions& o, std::ostream& out, std::ostream& err) {
     t["coins"] = ScoreController::Instance().Coins;
     t["stars"] = ScoreController::Instance().GetStarCount();
     t["revives"] = zone.reviveTimes;
+    t["holders"] = HoldersJson(zone);
     out << t.dump() << "\n";
 
     if (controller.GameState() != GameController::State::Stop) continue;

@@ -75,8 +75,11 @@ touch "$tmp/file"
 expect2 --main --data-dir "$tmp/file"
 
 # The added keys come after the ones above, so readers of the old lines keep working.
-head -1 "$tmp/a.out" | grep -q '"mode":"main","level":1,"levelType":"Main"}$' || fail "start line mode keys"
-grep '"event":"turn"' "$tmp/a.out" | head -1 | grep -q '"coins":[0-9]*,"stars":[0-3],"revives":0}$' || fail "turn line keys"
+head -1 "$tmp/a.out" | grep -q '"mode":"main","level":1,"levelType":"Main",' || fail "start line mode keys"
+grep '"event":"turn"' "$tmp/a.out" | head -1 | grep -q '"coins":[0-9]*,"stars":[0-3],"revives":0,' || fail "turn line keys"
+# The cell holders come after those on start and turn lines (none on this level).
+head -1 "$tmp/a.out" | grep -q '"levelType":"Main",\(.*,\)\?"holders":\[\][,}]' || fail "start line holders"
+grep '"event":"turn"' "$tmp/a.out" | head -1 | grep -q '"revives":0,\(.*,\)\?"holders":\[\][,}]' || fail "turn line holders"
 tail -1 "$tmp/a.out" | grep -q '"coins":[0-9]*,"best":[0-3]}$' || fail "end line keys: $(tail -1 "$tmp/a.out")"
 
 # Endless: the 11 x 14 board, no level number, the best score at the end; same seed, same bytes.
@@ -84,7 +87,7 @@ aims=""
 for i in $(seq 1 40); do aims="$aims --aim $(( (i * 13) % 90 - 45 ))"; done
 "$bin" sim --endless --seed 3 $aims >"$tmp/e1.out"
 head -1 "$tmp/e1.out" | grep -q '^{"event":"start","width":11,"rows":14,' || fail "endless start: $(head -c 80 "$tmp/e1.out")"
-head -1 "$tmp/e1.out" | grep -q '"mode":"endless","level":null,"levelType":"None"}$' || fail "endless mode keys"
+head -1 "$tmp/e1.out" | grep -q '"mode":"endless","level":null,"levelType":"None",\(.*,\)\?"holders":\[\][,}]' || fail "endless mode keys"
 tail -1 "$tmp/e1.out" | grep -q '^{"event":"end","result":"lost",.*"best":[1-9][0-9]*}$' || fail "endless end: $(tail -1 "$tmp/e1.out")"
 "$bin" sim --endless --seed 3 $aims >"$tmp/e2.out"
 cmp -s "$tmp/e1.out" "$tmp/e2.out" || fail "two identical endless runs differ"

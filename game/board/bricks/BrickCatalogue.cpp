@@ -13,6 +13,10 @@
 #include "game/board/bricks/exploders/IceBombBrick.h"
 #include "game/board/bricks/exploders/Lightning.h"
 #include "game/board/bricks/exploders/VerFirecracker.h"
+#include "game/board/bricks/holders/Burrow.h"
+#include "game/board/bricks/holders/Conveyor.h"
+#include "game/board/bricks/holders/MagicZombieBlock.h"
+#include "game/board/bricks/holders/Sink.h"
 #include "game/board/bricks/pickups/AddBall.h"
 #include "game/board/bricks/pickups/BulletBag.h"
 #include "game/board/bricks/pickups/CrossLaser.h"
@@ -101,6 +105,11 @@ const std::vector<BrickCatalogue::Kind>& BrickCatalogue::Kinds() {
       Entry<IceBombBrick>("IceBrick"),
       // the board's own cell holder of big bricks
       Entry<PlaceholderBrick>("Placeholder"),
+      // cell holders
+      Entry<Burrow>("Burrow"),
+      Entry<MagicZombieBlock>("MagicZombieBlock"),
+      Entry<Sink>("Sink"),
+      Entry<Conveyor>("Conveyor"),
   };
   return kinds;
 }

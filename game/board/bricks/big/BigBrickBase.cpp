@@ -31,7 +31,9 @@ bool BigBrickBase::TryMoveToNextStep(BrickZone& zone, CellPos& position, bool is
   }
   CellPos target{posX, posY - step};
   for (int i = 0; i < SizeX; ++i) {
-    BrickBase* b = zone.GetBrickWithHolderBrick(posX + i, target.y);
+    // A holder's cell is never free for a brick of several cells: it would stand in the holder
+    // with one cell and over the next holders with the others.
+    BrickBase* b = zone.GetBrick(posX + i, target.y);
     if (b && b != this) {
       AfterMoveDown();
       return false;
