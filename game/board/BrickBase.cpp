@@ -92,6 +92,7 @@ bool BrickBase::CanBeAttack() { return life > 0 && Factions() == BrickFactions::
 
 void BrickBase::InitInfo(const BrickData& info) {
   KillTweens();
+  serial = ++serialIndex;
   posX = info.x;
   posY = info.y;
   SizeX = std::max(1, info.sizeX);
@@ -321,6 +322,11 @@ std::shared_ptr<BrickBase::Memento> BrickBase::CreateMemento() {
   m->x = posX;
   m->y = posY;
   m->life = life;
+  m->brick = this;
+  m->serial = serial;
+  for (const auto& a : stateActions)
+    if (!a->IsDisable)
+      if (auto copy = a->CloneFor(nullptr)) m->actions.push_back(std::move(copy));
   return m;
 }
 
@@ -331,10 +337,16 @@ void BrickBase::ReturnMemento(const Memento& m) {
   posX = m.x;
   posY = m.y;
   life = m.life;
+  SizeX = std::max(1, data.sizeX);
+  SizeY = std::max(1, data.sizeY);
   SetLifeTextVisible(Factions() == BrickFactions::Brick);
   if (anim) anim->OnEnterIdle(-1);
+  // Timed states laid since the snapshot go; those it saw come back with the turns they had left.
+  ClearAllAction();
   state = EState::Idle;
   valid_ = true;
+  for (const auto& a : m.actions)
+    if (a) AppendStateAction(a->CloneFor(this));
   ApplyLook();
   ChangeUI();
 }

@@ -97,4 +97,8 @@ inline constexpr Color SleepBallMark = Color::Hex(0x6F78B8);
 inline constexpr Color HeavyBallRim = Color::Hex(0xFFFFFF, 0.9f);
 inline constexpr Color LightningBallCore = Color::Hex(0xFFD54A);
 inline constexpr Color SpeedUpBadge = Color::Hex(0xFF8A3D);
+// The in-level coin counter and the victory banner.
+inline constexpr Color CoinRim = Color::Hex(0xC99A1E);
+inline constexpr Color WinBannerRibbon = Color::Hex(0xFF8A3D);
+inline constexpr Color WinBannerLight = Color::Hex(0xFFE9A0, 0.55f);
 }  // namespace Palette
