@@ -593,6 +593,14 @@ void BrickZone::ReturnMemento(const MementoBase& base) {
     b->AssociatedBricksMut().clear();
     b->Recycle();
   }
+  // Bricks of the shot still dying go back to the pool at once: what their deaths would still do
+  // (a blast, a badge's balls, the burst and its points) belongs to the shot undone.
+  for (const auto& row : m->BrickDatas)
+    for (const auto& bm : row)
+      if (BrickBase* b = bm ? bm->brick.get() : nullptr; b && b->IsSameLife(*bm) && b->State() == EState::Die) {
+        b->KillTweens();
+        b->Recycle();
+      }
   for (auto& [b, bm] : kept) {
     b->KillTweens();
     b->ReturnMemento(*bm);
