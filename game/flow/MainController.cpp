@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "game/board/BrickZone.h"
+#include "game/board/IBoardGame.h"
 #include "game/flow/EventDispatcherExtension.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameEndBanner.h"
@@ -15,6 +17,7 @@ namespace {
 constexpr int kKeyR = 'r';
 constexpr int kKeyN = 'n';
 constexpr int kKeyA = 'a';
+constexpr int kKeyC = 'c';
 }  // namespace
 
 void MainController::Start() {
@@ -74,6 +77,8 @@ void MainController::Update() {
   // A testing aid: coins on key A, only in test mode.
   if (Reg::IsTestMode && input->KeyPressed(kKeyA))
     CurrencyManager::Instance().Add(CurrencyType::Coin, 10000, VirtualEarnOrigin::None);
+  // And a coin won on the board (it flies from the board's middle into the in-level counter).
+  if (Reg::IsTestMode && !isHome && input->KeyPressed(kKeyC)) BrickZone::Game().RewardCoins(1, {0, 0, 0});
   // The end banner's keys (where no end dialogs are installed): R plays again, N goes on after a win.
   if (isHome || !GameEndBanner::shown) return;
   if (input->KeyPressed(kKeyR)) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/framework/Palette.h"
 #include "game/ui/UiBuild.h"
+#include "game/ui/dialog/Dialog.h"
 
 using eng::RectTransform;
 
@@ -37,13 +38,12 @@ GameWinBanner* GameWinBanner::Create(eng::Transform* parent) {
   win->root = root;
   win->canvasGroup = root->gameObject()->AddComponent<eng::CanvasGroup>(1.f);
   win->light = UiBuild::Node("Light", root->transform(), RectTransform({0.5f, 0.5f}, {520, 260}));
-  Round(win->light, Palette::WinBannerLight.WithAlpha(0.25f), 130);
-  win->lightMid = UiBuild::Node("LightMid", root->transform(), RectTransform({0.5f, 0.5f}, {360, 180}));
-  Round(win->lightMid, Palette::WinBannerLight, 90);
+  Round(win->light, Palette::WinBannerLight.WithAlpha(0.15f), 130);
+  win->lightMid = UiBuild::Node("LightMid", root->transform(), RectTransform({0.5f, 0.5f}, {440, 150}));
+  Round(win->lightMid, Palette::WinBannerLight.WithAlpha(0.3f), 75);
   win->light1 = UiBuild::Node("Light1", root->transform(), RectTransform({0.5f, 0.5f}, {230, 230}));
-  auto* ring = Round(win->light1, Palette::Gold.WithAlpha(0.0f), 115);
-  ring->borderWidth = 6;
-  ring->borderColor = Palette::Gold.WithAlpha(0.8f);
+  // A soft glow (a bordered image would fill its inside with the border's colour).
+  Round(win->light1, Palette::Gold.WithAlpha(0.22f), 115);
   win->banner = UiBuild::Node("Banner", root->transform(), RectTransform({0.5f, 0.5f}, {400, 96}));
   auto* ribbon = Round(win->banner, Palette::WinBannerRibbon, 22);
   ribbon->topLighten = 0.15f;
@@ -75,13 +75,15 @@ void GameWinBanner::Pose(float t) {
   light1->scale = s;
   light->scale = 1.3f * Step(t, 1.1f, 0.2f, Ease::Linear);
   // A pause, then everything shrinks away while it fades.
-  const float out = Step(t, 1.9f, 0.6f, Ease::InBack);
+  const float out = Step(t, kLeaveAt, kLength - kLeaveAt, Ease::InBack);
   root->scale = 1 - out;
-  canvasGroup->alpha = 1 - Step(t, 1.9f, 0.6f, Ease::Linear);
+  canvasGroup->alpha = 1 - Step(t, kLeaveAt, kLength - kLeaveAt, Ease::Linear);
 }
 
 void GameWinBanner::Update() {
   elapsed += eng::Time::unscaledDeltaTime();
+  // A window opening over it (the level's end) sends it away at once.
+  if (elapsed < kLeaveAt && Dialog::HasDialogShowing()) elapsed = kLeaveAt;
   Pose(std::min(elapsed, kLength));
   if (elapsed >= kLength)
     eng::Destroy(gameObject());

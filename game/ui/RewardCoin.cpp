@@ -20,13 +20,13 @@ using eng::RectTransform;
 
 namespace {
 constexpr float kCoinSize = 34;
-constexpr float kTopY = -176;  // under the top bar and the goals
+constexpr float kTopY = -100;  // in the goals row of the top bar, at its right end
 }  // namespace
 
 RewardCoin* RewardCoin::Instance() { return instance_; }
 
 RewardCoin* RewardCoin::Create(eng::Transform* parent) {
-  RectTransform* root = UiBuild::Node("RewardCoin", parent, RectTransform({1, 1}, {150, 52}, {kOriginX, kTopY}));
+  RectTransform* root = UiBuild::Node("RewardCoin", parent, RectTransform({1, 1}, {150, 46}, {kOriginX, kTopY}));
   auto* bg = root->gameObject()->AddComponent<eng::Image>(Palette::Wall.WithAlpha(0.85f), 26);
   bg->raycastTarget = false;
   bg->borderWidth = 2;

@@ -20,7 +20,7 @@ class RewardCoin : public eng::Component {
   static constexpr float kFadeTime = 0.1f;
   static constexpr float kFlyTime = 1.0f;
   static constexpr float kHideDelay = 0.25f;
-  // Anchored x of the hidden and the shown counter (right edge of the screen, under the top bar).
+  // Anchored x of the hidden and the shown counter (right end of the top bar's goals row).
   static constexpr float kOriginX = 130;
   static constexpr float kTargetX = -86;
 
