@@ -34,6 +34,10 @@ cmp -s "$tmp/o" "$tmp/o2" || fail "withdraw runs differ"
 "$bin" sim --main 1 --aim 10 --withdraw 0.5 >"$tmp/b"
 [ "$(head -2 "$tmp/a")" = "$(head -2 "$tmp/b")" ] || fail "a trailing --withdraw changed the run"
 
+# In a challenge run the run's total loses what the withdrawn shot scored.
+"$bin" sim --challenge --withdraw 1 --aim 10 >"$tmp/ch"
+tail -1 "$tmp/ch" | grep -q '"event":"end","result":"unfinished","turns":1,"score":0,' || fail "challenge total: $(tail -1 "$tmp/ch")"
+
 # A volley home before T presses nothing.
 "$bin" sim --main 1 --withdraw 600 --aim 10 >"$tmp/late"
 ! grep -q '"event":"withdraw"' "$tmp/late" || fail "an undo was pressed after the volley"
