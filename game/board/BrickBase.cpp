@@ -11,6 +11,7 @@
 #include "game/board/BrickZone.h"
 #include "game/board/IBoardGame.h"
 #include "game/board/PlaceholderBrick.h"
+#include "game/cannon/ECharacterState.h"
 #include "game/framework/effects/BrickInjureEffect.h"
 
 namespace {
@@ -64,6 +65,11 @@ void BrickBase::OnDisable() {
 }
 
 IBoardGame& BrickBase::Game() const { return BrickZone::Game(); }
+
+void BrickBase::OnBallsDownEvent(AppEvent& evt) {
+  if (const auto* s = evt.ValuePtr<ECharacterState>(); s && *s == ECharacterState::Interrupt) return;
+  OnBallsDown(evt);
+}
 
 eng::Collider2D* BrickBase::ResolveCollider() const {
   return enableCollider ? enableCollider : GetComponent<eng::Collider2D>();

@@ -147,7 +147,8 @@ class BrickBase : public eng::Component, public IInjured {
   // Stops (or completes) every tween on this brick: its transform (moves, shake, scale), its fade and
   // its counting number.
   void KillTweens(bool complete = false);
-  void OnBallsDownEvent(AppEvent& evt) { OnBallsDown(evt); }
+  // Every turn end but a withdrawn volley's (it carries Interrupt: no turn was played).
+  void OnBallsDownEvent(AppEvent& evt);
 
  protected:
   void Awake() override;

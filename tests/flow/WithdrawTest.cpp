@@ -18,7 +18,8 @@ namespace {
 
 // Seven columns of green: a goal zombie straight above the cannon, a box holding a zombie (its
 // sub-entry) beside it, a triangle, covered ice, an add-ball badge in the line of fire and a
-// zombie the test freezes; far more balls than the bricks' lives.
+// zombie the test freezes, an iron triangle (it goes at a turn end); far more balls than the
+// bricks' lives.
 const char* kLevel = R"({"width": 7, "ballNum": 30, "initBallColors": ["Green", "Green", "Green"],
   "levelGoals": [{"type": 1, "targetNum": 9}],
   "bricks": [
@@ -28,7 +29,8 @@ const char* kLevel = R"({"width": 7, "ballNum": 30, "initBallColors": ["Green", 
     {"type": 36, "x": 1, "y": 3, "life": 2},
     {"type": 4, "x": 3, "y": 4, "life": 2},
     {"type": 1, "x": 5, "y": 4, "life": 4, "brickColor": "Green"},
-    {"type": 1, "x": 3, "y": 6, "life": 40, "brickColor": "Green"}
+    {"type": 1, "x": 3, "y": 6, "life": 40, "brickColor": "Green"},
+    {"type": 80, "x": 0, "y": 1, "life": 1, "interfaceEntity": {"$type": "TriangleTileInfo", "triangleType": "BL"}}
   ]})";
 
 // Everything a withdraw must put back, as text: each brick's whole entry as a level file writes it,
