@@ -11,6 +11,7 @@
 #include "game/board/BrickZone.h"
 #include "game/board/IBoardGame.h"
 #include "game/board/PlaceholderBrick.h"
+#include "game/cannon/ECharacterState.h"
 #include "game/framework/effects/BrickInjureEffect.h"
 
 namespace {
@@ -65,6 +66,11 @@ void BrickBase::OnDisable() {
 
 IBoardGame& BrickBase::Game() const { return BrickZone::Game(); }
 
+void BrickBase::OnBallsDownEvent(AppEvent& evt) {
+  if (const auto* s = evt.ValuePtr<ECharacterState>(); s && *s == ECharacterState::Interrupt) return;
+  OnBallsDown(evt);
+}
+
 eng::Collider2D* BrickBase::ResolveCollider() const {
   return enableCollider ? enableCollider : GetComponent<eng::Collider2D>();
 }
@@ -92,6 +98,7 @@ bool BrickBase::CanBeAttack() { return life > 0 && Factions() == BrickFactions::
 
 void BrickBase::InitInfo(const BrickData& info) {
   KillTweens();
+  serial = ++serialIndex;
   posX = info.x;
   posY = info.y;
   SizeX = std::max(1, info.sizeX);
@@ -321,6 +328,11 @@ std::shared_ptr<BrickBase::Memento> BrickBase::CreateMemento() {
   m->x = posX;
   m->y = posY;
   m->life = life;
+  m->brick = this;
+  m->serial = serial;
+  for (const auto& a : stateActions)
+    if (!a->IsDisable)
+      if (auto copy = a->CloneFor(nullptr)) m->actions.push_back(std::move(copy));
   return m;
 }
 
@@ -331,10 +343,16 @@ void BrickBase::ReturnMemento(const Memento& m) {
   posX = m.x;
   posY = m.y;
   life = m.life;
+  SizeX = std::max(1, data.sizeX);
+  SizeY = std::max(1, data.sizeY);
   SetLifeTextVisible(Factions() == BrickFactions::Brick);
   if (anim) anim->OnEnterIdle(-1);
+  // Timed states laid since the snapshot go; those it saw come back with the turns they had left.
+  ClearAllAction();
   state = EState::Idle;
   valid_ = true;
+  for (const auto& a : m.actions)
+    if (a) AppendStateAction(a->CloneFor(this));
   ApplyLook();
   ChangeUI();
 }

@@ -11,6 +11,8 @@
 #include "game/board/CellPos.h"
 #include "game/board/EState.h"
 #include "game/board/IInjured.h"
+#include "engine/core/Life.h"
+#include "game/flow/memento/MementoBase.h"
 
 class BrickAnim;
 class BrickInjureEffect;
@@ -27,12 +29,16 @@ class BrickBase : public eng::Component, public IInjured {
   static constexpr float kMoveDownTime = 0.6f;
 
   // A brick's snapshot: the whole entry it was made from (kind, colour, extension, sub-entry), its
-  // cell and its life.
-  struct Memento {
-    virtual ~Memento() = default;
+  // cell, its life and its timed states. Kinds with more state derive from it.
+  struct Memento : MementoBase {
     BrickData data;
     int type = -1;
     int x = 0, y = 0, life = 0;
+    // The brick photographed, in the life it had then (a pooled object comes back as other bricks).
+    eng::Weak<BrickBase> brick;
+    uint64_t serial = 0;
+    // Copies of its timed states (frozen, asleep) with the turns they had left.
+    std::vector<std::shared_ptr<BrickStateAction>> actions;
     // The entry to make this brick again from.
     BrickData GetBasicData() const;
   };
@@ -43,6 +49,11 @@ class BrickBase : public eng::Component, public IInjured {
   bool mustDie = true;
   static inline int idIndex = 0;
   int id = 0;
+  // Counts the lives of pooled objects: each InitInfo starts a new one.
+  static inline uint64_t serialIndex = 0;
+  uint64_t serial = 0;
+  // Whether this object still lives the life a snapshot saw.
+  bool IsSameLife(const Memento& m) const { return m.brick.get() == this && m.serial == serial && !inPool; }
   BrickType Type = BrickType::None;
   int SizeX = 1, SizeY = 1;
   EState state = EState::Idle;
@@ -136,7 +147,8 @@ class BrickBase : public eng::Component, public IInjured {
   // Stops (or completes) every tween on this brick: its transform (moves, shake, scale), its fade and
   // its counting number.
   void KillTweens(bool complete = false);
-  void OnBallsDownEvent(AppEvent& evt) { OnBallsDown(evt); }
+  // Every turn end but a withdrawn volley's (it carries Interrupt: no turn was played).
+  void OnBallsDownEvent(AppEvent& evt);
 
  protected:
   void Awake() override;

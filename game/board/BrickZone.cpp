@@ -12,6 +12,7 @@
 #include "game/board/RollArrowGenerator.h"
 #include "game/board/bricks/holders/ConveyorGroup.h"
 #include "game/flow/GameModeTypes.h"
+#include "game/flow/memento/MementoManager.h"
 
 BrickZone::LevelBricks BrickZone::ToLevelBricks(const std::vector<BrickData>& bricks) {
   // The board edits its own copy (rows pushed back); the level keeps its entries.
@@ -37,6 +38,7 @@ void BrickZone::Awake() {
 }
 
 void BrickZone::OnDestroy() {
+  MementoManager::Clear(*this);
   if (instance_ != this) return;
   instance_ = nullptr;
 }
@@ -570,37 +572,86 @@ void BrickZone::ResetSortLayer() {
 
 // ---------------------------------------------------------------- snapshots
 
-std::shared_ptr<BrickZone::BricksMemento> BrickZone::CreateMemento() const {
+std::shared_ptr<BrickZone::BricksMemento> BrickZone::Snapshot() const {
   auto m = std::make_shared<BricksMemento>();
   m->BrickDatas.assign(verCellNum, std::vector<std::shared_ptr<BrickBase::Memento>>(horCellNum));
   for (int y = 0; y < verCellNum; ++y)
     for (int x = 0; x < horCellNum; ++x)
       // One snapshot per brick, at its anchor: a big brick would otherwise come back once per cell.
-      if (BrickBase* b = GetBrickWithHolderBrick(x, y); b && b->posX == x && b->posY == y)
+      if (BrickBase* b = GetBrickWithHolderBrick(x, y);
+          b && b->posX == x && b->posY == y && b->State() != EState::Die)
         m->BrickDatas[y][x] = b->CreateMemento();
   if (levelData)
     for (auto& g : levelData->levelGoals) m->goalProgress.push_back(g.targetProgress);
   return m;
 }
 
-void BrickZone::ReturnMemento(const BricksMemento& m) {
-  int created = 0, restored = 0;
-  for (int y = 0; y < static_cast<int>(m.BrickDatas.size()) && y < verCellNum; ++y)
-    for (int x = 0; x < static_cast<int>(m.BrickDatas[y].size()) && x < horCellNum; ++x) {
-      const auto& bm = m.BrickDatas[y][x];
+void BrickZone::PlaceBrick(BrickBase* brick, int x, int y) {
+  brick->posX = x;
+  brick->posY = y;
+  brick->isMoving = false;
+  brick->transform()->SetLocalScale(cellSize_);
+  brick->transform()->SetPosition(GetBrickPos(x, y));
+  if (auto* holder = dynamic_cast<PlaceholderBrick*>(GetBrick(x, y)); holder && holder != brick)
+    holder->InSideBrick = brick;
+  else
+    SetBoardBrick(brick, x, y);
+  brick->AssociatedBricksMut().clear();
+  if (brick->data.HasMoreSpace()) AppendAssociatedBlocks(brick->data, x, y, brick);
+}
+
+void BrickZone::ReturnMemento(const MementoBase& base) {
+  const auto* m = dynamic_cast<const BricksMemento*>(&base);
+  if (!m) return;
+  // Bricks of the shot still dying act on nothing any more: their blasts belong to a shot undone.
+  ++gameIndex;
+  // The bricks that still live the life the snapshot saw are put back in place; every other brick
+  // on the board appeared during the shot (a sub-entry, a spawn, an arrival) and goes again.
+  std::vector<std::pair<BrickBase*, const BrickBase::Memento*>> kept;
+  auto snapshotOf = [&](const BrickBase* b) -> const BrickBase::Memento* {
+    for (const auto& row : m->BrickDatas)
+      for (const auto& bm : row)
+        if (bm && b->IsSameLife(*bm)) return bm.get();
+    return nullptr;
+  };
+  for (BrickBase* b : AllBricks()) {
+    ClearBrickData(b);
+    if (b->State() != EState::Die)
+      if (const BrickBase::Memento* bm = snapshotOf(b)) {
+        kept.push_back({b, bm});
+        continue;
+      }
+    b->AssociatedBricksMut().clear();
+    b->Recycle();
+  }
+  // Bricks of the shot still dying go back to the pool at once: what their deaths would still do
+  // (a blast, a badge's balls, the burst and its points) belongs to the shot undone.
+  for (const auto& row : m->BrickDatas)
+    for (const auto& bm : row)
+      if (BrickBase* b = bm ? bm->brick.get() : nullptr; b && b->IsSameLife(*bm) && b->State() == EState::Die) {
+        b->KillTweens();
+        b->Recycle();
+      }
+  for (auto& [b, bm] : kept) {
+    b->KillTweens();
+    b->ReturnMemento(*bm);
+    PlaceBrick(b, bm->x, bm->y);
+  }
+  for (int y = 0; y < static_cast<int>(m->BrickDatas.size()) && y < verCellNum; ++y)
+    for (int x = 0; x < static_cast<int>(m->BrickDatas[y].size()) && x < horCellNum; ++x) {
+      const auto& bm = m->BrickDatas[y][x];
       if (!bm) continue;
-      if (BrickBase* b = GetBrickWithHolderBrick(x, y)) {
-        b->ReturnMemento(*bm);
-        ++restored;
-      } else if (BrickBase* made = CreateSingleBrick(bm->GetBasicData(), x, y)) {
+      bool back = false;
+      for (auto& k : kept) back = back || k.second == bm.get();
+      if (back) continue;
+      if (BrickBase* made = CreateSingleBrick(bm->GetBasicData(), x, y)) {
         // A kind's own snapshot state (beyond its entry and life) comes back too.
         made->ReturnMemento(*bm);
-        ++created;
       }
     }
   // Goals counted for bricks that are back on the board are counted again when they die.
-  if (levelData && m.goalProgress.size() == levelData->levelGoals.size())
-    for (size_t i = 0; i < m.goalProgress.size(); ++i) levelData->levelGoals[i].targetProgress = m.goalProgress[i];
-  std::fprintf(stderr, "%d----%d\n", created, restored);
+  if (levelData && m->goalProgress.size() == levelData->levelGoals.size())
+    for (size_t i = 0; i < m->goalProgress.size(); ++i) levelData->levelGoals[i].targetProgress = m->goalProgress[i];
   ResetSortLayer();
+  CheckWarning();
 }

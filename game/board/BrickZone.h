@@ -10,6 +10,7 @@
 #include "game/board/BrickBase.h"
 #include "game/board/CellPos.h"
 #include "game/flow/GameModeTypes.h"
+#include "game/flow/memento/IMementoObject.h"
 
 class ConveyorGroup;
 class IBoardGame;
@@ -21,7 +22,7 @@ class LevelGoalTracker;
 // makes bricks from level entries (the start rows, then one row per turn), walks them down at each
 // turn end, tracks deaths, goals, the clear condition, the warning row and the bottom row, pulls the
 // board back up on revive and clears lines for the bomb-line prop.
-class BrickZone : public eng::Component {
+class BrickZone : public eng::Component, public IMementoObject {
  public:
   using LevelBricks = std::map<int, std::map<int, BrickData>>;
   static constexpr float CELL_GAP = 0;
@@ -32,7 +33,7 @@ class BrickZone : public eng::Component {
   static constexpr float kGameOverDelay = 1.2f;
 
   // A board snapshot: one brick snapshot per anchor cell.
-  struct BricksMemento {
+  struct BricksMemento : MementoBase {
     std::vector<std::vector<std::shared_ptr<BrickBase::Memento>>> BrickDatas;  // [row][column]
     // Goal progress at the snapshot (a brick brought back must not count twice).
     std::vector<int> goalProgress;
@@ -55,7 +56,7 @@ class BrickZone : public eng::Component {
   bool isActive = false;
   int reviveTimes = 0;
   int createdLines = 0;
-  // Counts the board's resets: a brick still dying from an earlier game acts on no later one.
+  // Counts the board's resets and withdrawn shots: a brick still dying from before acts on nothing after.
   int gameIndex = 0;
   // Bricks parked by a revive, with the row key at which each comes back (in parking order).
   std::vector<std::pair<BrickBase*, int>> reviveBrickDict;
@@ -127,8 +128,11 @@ class BrickZone : public eng::Component {
   void UpdateBricks();
   void ResetSortLayer();
 
-  std::shared_ptr<BricksMemento> CreateMemento() const;
-  void ReturnMemento(const BricksMemento& memento);
+  // The board now; a withdraw puts it back: every brick the snapshot saw with its whole entry, cell,
+  // life and states, the bricks that appeared since gone again, the goals as they stood.
+  std::shared_ptr<BricksMemento> Snapshot() const;
+  std::shared_ptr<MementoBase> CreateMemento() override { return Snapshot(); }
+  void ReturnMemento(const MementoBase& memento) override;
 
  protected:
   void Awake() override;
@@ -138,6 +142,8 @@ class BrickZone : public eng::Component {
   void ClearBrickData(BrickBase* brick);
   void ClearCell(int x, int y);
   bool IsParked(const BrickBase* brick) const;
+  // Puts a brick that lives on into its cell (and the cells it covers), or into the holder there.
+  void PlaceBrick(BrickBase* brick, int x, int y);
 
   static inline BrickZone* instance_ = nullptr;
   static inline IBoardGame* game_ = nullptr;

@@ -15,4 +15,7 @@ class FreezeAction : public BrickStateAction {
   void Do() override;
   void Update() override;
   void Disable() override;
+  std::unique_ptr<BrickStateAction> CloneFor(BrickBase* brick) const override {
+    return std::make_unique<FreezeAction>(brick, lifeTime);
+  }
 };

@@ -8,4 +8,7 @@ class SleepAction : public BrickStateAction {
   void Do() override;
   void Update() override;
   void Disable() override;
+  std::unique_ptr<BrickStateAction> CloneFor(BrickBase* brick) const override {
+    return std::make_unique<SleepAction>(brick, lifeTime);
+  }
 };

@@ -23,6 +23,7 @@
 #include "game/flow/GameController.h"
 #include "game/framework/GameEffectManager.h"
 #include "game/meta/GuidePerformer.h"
+#include "game/flow/memento/MementoManager.h"
 #include "game/platform/GameAnalytics.h"
 
 using eng::Vec2;
@@ -37,6 +38,7 @@ void Character::Awake() {
 }
 
 void Character::OnDestroy() {
+  MementoManager::Clear(*this);
   if (instance_ == this) instance_ = nullptr;
 }
 
@@ -96,6 +98,8 @@ void Character::StartNewGame(LevelDataPtr level) {
 
   // Leftover balls go back quietly: this is set-up, not the end of a turn.
   volleyOpen = false;
+  withdrawn_ = false;
+  boardBalls_ = 0;
   auto leftovers = work_Ball;
   for (BallBase* b : leftovers) {
     b->Unpause();
@@ -131,6 +135,7 @@ void Character::Revive() {
 void Character::Clear() {
   m_state = ECharacterState::Interrupt;
   volleyOpen = false;
+  withdrawn_ = false;
   StopRoutine(hitRoutine);
   StopRoutine(recallRoutine);
   auto all = work_Ball;
@@ -287,6 +292,7 @@ void Character::Hit(Vec2 pointerScreen, BrickColor color) {
   if (dir.SqrLength() == 0) return;  // pointer on the cannon: no direction, no shot
   m_state = ECharacterState::Hit;
   volleyOpen = true;
+  withdrawn_ = false;
   CannonEvents::Raise(AppEventType::CHARACTER_HIT_BALL);
   if (onShotSnapshot) onShotSnapshot(this);
   lastRecyclingPoint = RecyclingPoint ? *RecyclingPoint : Position();
@@ -392,7 +398,9 @@ void Character::RecyclingBall(BallBase* ball) {
 void Character::TryEndVolley() {
   if (!work_Ball.empty() || m_state == ECharacterState::Hit || !volleyOpen) return;
   volleyOpen = false;
-  CannonEvents::Raise(AppEventType::CHARACTER_BALLS_FALL_DOWN, m_state);
+  // A withdrawn volley ends without a turn: no end check, no step down, the same colours again.
+  CannonEvents::Raise(AppEventType::CHARACTER_BALLS_FALL_DOWN, withdrawn_ ? ECharacterState::Interrupt : m_state);
+  withdrawn_ = false;
   MoveToRecyclingPoint();
 }
 
@@ -521,6 +529,11 @@ void Character::AddBallToOffline(int count, bool useEffect) {
   if (useEffect) GameEffectManager::Instance().ShowEffect("AddBallEffect", transform()->position(), 1);
 }
 
+void Character::AddBallFromBoard(int count) {
+  boardBalls_ += count;
+  AddBallToOffline(count, false);
+}
+
 void Character::RemoveBallByOffline(int count) {
   ballCount -= count;
   RefreshCountText(ballCount);
@@ -563,14 +576,32 @@ eng::Routine Character::TranslateRoutine() {
 
 // ---- snapshots ----
 
-CharacterMemento Character::CreateMemento() const { return CharacterMemento{RecyclingPoint, ballCount}; }
+std::shared_ptr<MementoBase> Character::CreateMemento() {
+  auto m = std::make_shared<CharacterMemento>();
+  m->RecyclingPoint = RecyclingPoint;
+  m->ballCount = ballCount;
+  m->boardBalls = boardBalls_;
+  m->colors = GameBallSession::brickColorList;
+  return m;
+}
 
-void Character::ReturnMemento(const CharacterMemento& m) {
-  RecyclingPoint = m.RecyclingPoint;
-  ballCount = m.ballCount;
+void Character::ReturnMemento(const MementoBase& memento) {
+  const auto* m = dynamic_cast<const CharacterMemento*>(&memento);
+  if (!m) return;
+  RecyclingPoint = m->RecyclingPoint;
+  // Only what the shot changed goes back: balls given since by anything but the board stay.
+  ballCount = std::max(0, ballCount - (boardBalls_ - m->boardBalls));
+  boardBalls_ = m->boardBalls;
+  if (!m->colors.empty()) GameBallSession::brickColorList = m->colors;
+  RefreshBall();
   RefreshCountText(ballCount);
   MoveToRecyclingPoint();
   if (RecyclingPoint) CannonEvents::Raise(AppEventType::CHARACTER_BALL_FIRST_DOWN);
   m_state = ECharacterState::Interrupt;
+  // Only a volley still out is withdrawn; its recall ends it without a turn.
+  withdrawn_ = volleyOpen;
+  const std::optional<eng::Vec2> point = RecyclingPoint;
   StopAllBall();
+  // The balls fly home to where the shot was fired from.
+  if (point) RecyclingPoint = point;
 }

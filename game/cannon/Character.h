@@ -15,6 +15,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "game/flow/GameModeTypes.h"
+#include "game/flow/memento/IMementoObject.h"
 
 class BallBase;
 class CInput;
@@ -24,7 +25,7 @@ struct CharacterData {
 };
 
 // The cannon: aims, fires the volley, takes the balls back and ends the turn once per volley.
-class Character : public eng::Component {
+class Character : public eng::Component, public IMementoObject {
  public:
   static Character* Instance() { return instance_; }
   static constexpr float kFireInterval = 0.052f;
@@ -96,6 +97,9 @@ class Character : public eng::Component {
   void StopAllBall();
 
   void AddBallToOffline(int count, bool useEffect);
+  // Balls the board gives (an add-ball badge): a withdrawn shot takes back those it won.
+  void AddBallFromBoard(int count);
+  int BoardBalls() const { return boardBalls_; }
   void RemoveBallByOffline(int count);
   BallBase* GetBall();
   BallBase* AddTempBallToWork(BallSpecies species);
@@ -111,8 +115,12 @@ class Character : public eng::Component {
   bool Moving() const { return moving; }
   ECharacterState State() const { return m_state; }
 
-  CharacterMemento CreateMemento() const;
-  void ReturnMemento(const CharacterMemento& m);
+  std::shared_ptr<MementoBase> CreateMemento() override;
+  // Puts the cannon back as it was at the shot and recalls every ball; the volley then ends without
+  // a turn (its turn end carries Interrupt), so the same turn is played again.
+  void ReturnMemento(const MementoBase& memento) override;
+  // The volley in flight was withdrawn: its turn end is not a turn.
+  bool Withdrawn() const { return withdrawn_; }
 
   // The firing direction for a pointer on the screen (zero when the pointer sits on the cannon).
   eng::Vec2 AimDirection(eng::Vec2 pointerScreen) const;
@@ -153,5 +161,7 @@ class Character : public eng::Component {
   ECharacterState m_state = ECharacterState::None;
   bool moving = false;
   bool volleyOpen = false;  // a volley was fired and its turn end is still due
+  bool withdrawn_ = false;
+  int boardBalls_ = 0;
   eng::RoutineHandle hitRoutine, moveTween, barrelRoutine, recallRoutine, translateRoutine;
 };

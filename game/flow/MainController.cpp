@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "game/board/BrickZone.h"
 #include "game/board/RollArrowGenerator.h"
+#include "game/board/IBoardGame.h"
 #include "game/flow/EventDispatcherExtension.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameEndBanner.h"
@@ -18,6 +19,7 @@ constexpr int kKeyR = 'r';
 constexpr int kKeyN = 'n';
 constexpr int kKeyA = 'a';
 constexpr int kKeyW = 'w';
+constexpr int kKeyC = 'c';
 }  // namespace
 
 void MainController::Start() {
@@ -80,6 +82,8 @@ void MainController::Update() {
   // The roll arrows over the board on key W, only in test mode (nothing else in the game shows them).
   if (Reg::IsTestMode && !isHome && input->KeyPressed(kKeyW))
     if (BrickZone* zone = BrickZone::Instance(); zone && zone->rollArrowGenerator) zone->rollArrowGenerator->CreateRollArrows(*zone);
+  // A coin won on the board on key C (it flies from the board's middle into the in-level counter).
+  if (Reg::IsTestMode && !isHome && input->KeyPressed(kKeyC)) BrickZone::Game().RewardCoins(1, {0, 0, 0});
   // The end banner's keys (where no end dialogs are installed): R plays again, N goes on after a win.
   if (isHome || !GameEndBanner::shown) return;
   if (input->KeyPressed(kKeyR)) {

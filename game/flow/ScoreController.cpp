@@ -8,6 +8,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/EventDispatcherExtension.h"
 #include "game/flow/Reg.h"
+#include "game/flow/memento/ScoreMemento.h"
 
 ScoreController& ScoreController::Instance() {
   static ScoreController s;
@@ -56,8 +57,29 @@ int ScoreController::GetStarCount() const {
   // A level too small to have a target (max score 0) must not hand out three stars for nothing.
   if (totalScore <= 0) return 0;
   if (totalScore >= maxScore) return 3;
-  if (2.0 * maxScore / 3.0 <= totalScore) return 2;
+  if (ReachesTwoThirds(totalScore, maxScore)) return 2;
   return 1;
 }
 
 void ScoreController::OnBallsRecycled(AppEvent&) { combCount = 0; }
+
+std::shared_ptr<MementoBase> ScoreController::CreateMemento() {
+  auto m = std::make_shared<ScoreMemento>();
+  m->score = totalScore;
+  m->coins = Coins;
+  return m;
+}
+
+void ScoreController::ReturnMemento(const MementoBase& memento) {
+  const auto* m = dynamic_cast<const ScoreMemento*>(&memento);
+  if (!m) return;
+  combCount = 0;
+  // A challenge run's total loses what the shot scored, as the game's score does.
+  const long long undone = static_cast<long long>(m->score) - totalScore;
+  totalScore = m->score;
+  // Coins won before the shot stay; those the shot won go with it (the coin monster is back).
+  Coins = m->coins;
+  EventDispatcherExtension::DispatchEvent(Reg::EventDispatcher(), AppEventType::GAME_SCORE_CHANGE);
+  if (IGameModeRunner* runner = GameModeDispatcher::Instance().Runner(); runner && undone != 0)
+    runner->OnScoreChanged(static_cast<int>(std::max<long long>(undone, std::numeric_limits<int>::min())));
+}

@@ -125,4 +125,9 @@ inline constexpr Color BeltBody = Color::Hex(0x30354F);
 inline constexpr Color BeltRail = Color::Hex(0x6A7396);
 inline constexpr Color BeltArrow = Color::Hex(0xFFC93C);
 inline constexpr Color RollArrow = Color::Hex(0xAEB3D6, 0.55f);
+
+// The in-level coin counter and the victory banner.
+inline constexpr Color CounterCoinRim = Color::Hex(0xC99A1E);
+inline constexpr Color WinBannerRibbon = Color::Hex(0xFF8A3D);
+inline constexpr Color WinBannerLight = Color::Hex(0xFFE9A0, 0.55f);
 }  // namespace Palette

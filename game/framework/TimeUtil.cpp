@@ -1,8 +1,11 @@
 #include "game/framework/TimeUtil.h"
 
 #include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
+#include <limits>
 
 namespace {
 
@@ -28,6 +31,11 @@ const char* const kMonths[] = {"January", "February", "March",     "April",   "M
 int32_t TimeUtil::GetCurrentUnixTimeStamp() {
   using namespace std::chrono;
   return static_cast<int32_t>(duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
+}
+
+int64_t TimeUtil::GetCurrentUnixTimeStamp64() {
+  using namespace std::chrono;
+  return static_cast<int64_t>(duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
 }
 
 double TimeUtil::GetCurrentUnixTimeStampMil() {
@@ -128,4 +136,68 @@ std::string TimeUtil::TimeFormatInYearMonthDay(int timeStamp) {
 std::string TimeUtil::TimeFormatInMonthDay(int timeStamp) {
   Date d = UnixTimeStampToDateTimeUTC(timeStamp);
   return std::string(kMonths[d.month - 1]) + "," + std::to_string(d.day) + "th";
+}
+
+TimeUtil::Date TimeUtil::FromTm(const void* p) {
+  const std::tm& t = *static_cast<const std::tm*>(p);
+  Date d{};
+  d.year = t.tm_year + 1900;
+  d.month = t.tm_mon + 1;
+  d.day = t.tm_mday;
+  d.hour = t.tm_hour;
+  d.minute = t.tm_min;
+  d.second = t.tm_sec;
+  d.dayOfYear = t.tm_yday + 1;
+  d.dayOfWeek = t.tm_wday;
+  return d;
+}
+
+TimeUtil::Date TimeUtil::UnixTimeStampToDateTime(double timestamp) {
+  // Stamps beyond what the clock can hold (or not numbers) read as the epoch.
+  if (!std::isfinite(timestamp) || std::fabs(timestamp) > 1e15) timestamp = 0;
+  const std::time_t t = static_cast<std::time_t>(std::floor(timestamp));
+  std::tm local{};
+  if (!localtime_r(&t, &local)) return UnixTimeStampToDateTimeUTC(timestamp);
+  return FromTm(&local);
+}
+
+int64_t TimeUtil::ConverToUnixTimestamp(const Date& d) {
+  std::tm t{};
+  t.tm_year = d.year - 1900;
+  t.tm_mon = d.month - 1;
+  t.tm_mday = d.day;
+  t.tm_hour = d.hour;
+  t.tm_min = d.minute;
+  t.tm_sec = d.second;
+  t.tm_isdst = -1;  // the zone's rule decides
+  return static_cast<int64_t>(std::mktime(&t));
+}
+
+int64_t TimeUtil::ConverToUnixTimestampUTC(const Date& d) {
+  return DaysFromCivil(d.year, d.month, d.day) * SecondsPerDay + d.hour * 3600LL + d.minute * 60LL + d.second;
+}
+
+int32_t TimeUtil::SecondsToTomorrow() { return SecondsToTomorrow(GetCurrentUnixTimeStamp64()); }
+
+int32_t TimeUtil::SecondsToTomorrow(int64_t now) {
+  Date today = UnixTimeStampToDateTime(static_cast<double>(now));
+  Date midnight{};
+  // The day after today, at 00:00 local time (mktime carries the 32nd into the next month).
+  midnight.year = today.year;
+  midnight.month = today.month;
+  midnight.day = today.day + 1;
+  const int64_t next = ConverToUnixTimestamp(midnight);
+  const int64_t left = next - now;
+  return static_cast<int32_t>(std::clamp<int64_t>(left, 0, std::numeric_limits<int32_t>::max()));
+}
+
+bool TimeUtil::IsLater(const Date& date, const Date& lastDate) {
+  if (date.year != lastDate.year) return date.year > lastDate.year;
+  return date.dayOfYear > lastDate.dayOfYear;
+}
+
+bool TimeUtil::IsLater(double t1, double t2) { return IsLater(UnixTimeStampToDateTime(t1), UnixTimeStampToDateTime(t2)); }
+
+int64_t TimeUtil::CalculateDays(const Date& end, const Date& start) {
+  return DaysFromCivil(end.year, end.month, end.day) - DaysFromCivil(start.year, start.month, start.day);
 }

@@ -16,8 +16,24 @@ class TimeUtil {
   };
 
   static int32_t GetCurrentUnixTimeStamp();
+  // The same in 64 bits (past 2038).
+  static int64_t GetCurrentUnixTimeStamp64();
   static double GetCurrentUnixTimeStampMil();
   static Date UnixTimeStampToDateTimeUTC(double timestamp);
+
+  // The date of a stamp on the device's clock (its time zone, summer time included), and back.
+  static Date UnixTimeStampToDateTime(double timestamp);
+  static int64_t ConverToUnixTimestamp(const Date& local);
+  // Seconds since the epoch of a UTC date (its dayOfYear and dayOfWeek are not read).
+  static int64_t ConverToUnixTimestampUTC(const Date& utc);
+  // Seconds from now (or from `now`) to the next local midnight.
+  static int32_t SecondsToTomorrow();
+  static int32_t SecondsToTomorrow(int64_t now);
+  // Whether t1 falls on a later local calendar day than t2 (the time of day does not count).
+  static bool IsLater(double t1, double t2);
+  static bool IsLater(const Date& date, const Date& lastDate);
+  // Calendar days from start to end (negative when end is earlier), whatever the times of day.
+  static int64_t CalculateDays(const Date& end, const Date& start);
 
   // Same UTC calendar day; true when either stamp is negative (no stored date yet).
   static bool IsSameDay(double t1, double t2);
@@ -34,4 +50,5 @@ class TimeUtil {
 
  private:
   static int64_t DaysFromCivil(int y, int m, int d);
+  static Date FromTm(const void* tm);
 };

@@ -36,3 +36,17 @@ RoutineHandle Timer::ScheduleEndOfFrame(Task task, Component* host) {
   if (!host || !task) return {};
   return Start(host, DoTaskEndOfFrame(std::move(task)));
 }
+
+Routine Timer::DoUpdate(std::shared_ptr<IUpdater> updater) {
+  while (updater && !updater->IsCompleted()) {
+    co_await WaitEndOfFrame{};
+    updater->Update();
+  }
+}
+
+std::shared_ptr<ScoreUpdater> Timer::ScheduleScoreUpdater(int from, int to, ScoreUpdater::Callback onProgress,
+                                                          ScoreUpdater::Callback onComplete, Component* host) {
+  auto updater = std::make_shared<ScoreUpdater>(from, to, std::move(onProgress), std::move(onComplete));
+  if (host) Start(host, DoUpdate(updater));
+  return updater;
+}

@@ -6,10 +6,12 @@
 #include "engine/render/Renderer.h"
 #include "game/board/BrickZone.h"
 #include "game/board/GameBrickAssetManager.h"
+#include "game/cannon/Character.h"
 #include "game/cannon/GameAreaUtils.h"
 #include "game/cannon/PlayAreaBuilder.h"
 #include "game/flow/GameController.h"
 #include "game/flow/MainController.h"
+#include "game/flow/memento/MementoManager.h"
 #include "game/framework/Palette.h"
 #include "game/scene/GameEffects.h"
 #include "game/scene/SceneBoardGame.h"
@@ -56,6 +58,11 @@ GameScene GameScene::Build(eng::Engine& engine, bool startAtHome) {
   s.hud = GameHud::Build(s.root, s.controller, s.mainController);
   GameHud* hud = s.hud;
   s.mainController->onGameBack = [hud] { hud->OnPauseClick(); };
+  // After the HUD's snapshots of the shot, the cannon photographs itself and the board once more.
+  Character::onShotSnapshot = [](Character* c) {
+    if (c) MementoManager::Memento(*c);
+    if (BrickZone* zone = BrickZone::Instance()) MementoManager::Memento(*zone);
+  };
   (void)engine;
   return s;
 }

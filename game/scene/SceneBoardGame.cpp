@@ -9,6 +9,7 @@
 #include "game/flow/GameModeDispatcher.h"
 #include "game/flow/ScoreController.h"
 #include "game/platform/GameAnalytics.h"
+#include "game/ui/RewardCoin.h"
 
 GameController::State SceneBoardGame::GameState() const {
   GameController* c = GameController::Instance();
@@ -73,7 +74,7 @@ void SceneBoardGame::DropBall(BallBase* ball, eng::Vec2 to, float jumpPower, flo
 }
 
 void SceneBoardGame::AddBallToOffline(int count) {
-  if (Character* c = Character::Instance()) c->AddBallToOffline(count, false);
+  if (Character* c = Character::Instance()) c->AddBallFromBoard(count);
 }
 
 bool SceneBoardGame::HasBallLanded() const {
@@ -111,7 +112,11 @@ void SceneBoardGame::SetBallColor(BallBase* ball, BrickColor color) {
 
 // The coins count for this game at once; the in-level counter shows them flying in.
 void SceneBoardGame::RewardCoins(int count, eng::Vec3 from) {
-  if (count > 0) ScoreController::Instance().Coins += count;
+  if (count <= 0) return;
+  if (RewardCoin* counter = RewardCoin::Instance())
+    counter->Add(count, from);
+  else
+    ScoreController::Instance().Coins += count;
 }
 
 std::vector<BrickColor> SceneBoardGame::LevelBrickColors() const { return GameBallSession::allBrickColorsInLevels; }

@@ -11,6 +11,7 @@ using eng::DecimalNumber;
 std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args, std::string& error) {
   SimOptions o;
   int modes = 0;
+  bool withdrawPending = false;  // a --withdraw waits for its volley
   eng::ArgReader reader(args);
   while (reader.Next()) {
     const std::string a = reader.name();
@@ -99,6 +100,7 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
       }
       o.aims.push_back(*d);
       o.steps.push_back({Step::Kind::Aim, *d, 0, 0});
+      withdrawPending = false;
     } else if (a == "--tap") {
       // Two values: the column and the row of the cell (the second is always the next argument).
       auto x = value();
@@ -115,6 +117,24 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
         return std::nullopt;
       }
       o.steps.push_back({Step::Kind::Tap, 0, static_cast<int>(*cx), static_cast<int>(*cy)});
+    } else if (a == "--withdraw") {
+      auto v = value();
+      if (!v) return std::nullopt;
+      auto t = DecimalNumber::Real(*v, 0, 600);
+      if (!t) {
+        error = "--withdraw needs the seconds after the shot, from 0 to 600, not '" + *v + "'";
+        return std::nullopt;
+      }
+      // One undo per volley: the button is gone once it was used.
+      if (withdrawPending) {
+        error = "--withdraw is given twice before one --aim";
+        return std::nullopt;
+      }
+      withdrawPending = true;
+      Step w;
+      w.kind = Step::Kind::Withdraw;
+      w.seconds = *t;
+      o.steps.push_back(w);
     } else if (a == "--turns") {
       auto v = value();
       if (!v) return std::nullopt;
@@ -144,13 +164,14 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
 
 const char* SimOptions::Usage() {
   return "usage: brickball sim (--level FILE | --main [N] | --endless | --challenge) [options]\n"
-         "plays one game headless and prints one JSON object per line (start, turn, revive, end)\n"
+         "plays one game headless and prints one JSON object per line (start, turn, tap, withdraw, revive, end)\n"
          "  --level FILE         play a level file (JSON), as main level 1; no saved progress\n"
          "  --main [N]           play main level N (1 to 450); without N the saved selection\n"
          "  --endless            play the endless mode\n"
          "  --challenge          play the challenge run of five levels\n"
          "  --aim DEG            one volley, in degrees from straight up (-90 to 90, negative left); repeatable\n"
          "  --tap X Y            before the next volley, tap board cell X, Y (column, row from the bottom); repeatable\n"
+         "  --withdraw T         press the undo button T seconds (0 to 600) after the next volley is fired\n"
          "  --seed S             the random seed, 0 to 9007199254740991 (default 1)\n"
          "  --turns N            stop after N volleys (0 to 1000000)\n"
          "  --revive no|coins    decline revives (default) or pay for them with coins\n"

@@ -40,6 +40,9 @@
 #include "game/meta/LevelRecordManager.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/HeadlessSetup.h"
+#include "game/ui/GameHud.h"
+#include "game/ui/GamePanelBottom.h"
+#include "engine/core/Time.h"
 
 namespace {
 std::string BrickColorName(BrickColor c) { return std::string(EnumName(c)); }
@@ -225,6 +228,22 @@ int RunSimulator(const SimOptions& o, std::ostream& out, std::ostream& err) {
       Reg::EventDispatcher().RemoveEventListener(AppEventType::RESTART_GAME, EventListener(b, 1, [](AppEvent&) {}));
     }
   } unlisten{&turnEnds, &restarts};
+  // When the last volley was fired (game time), for --withdraw.
+  int shots = 0;
+  double shotTime = 0;
+  Reg::EventDispatcher().AddEventListener(AppEventType::CHARACTER_HIT_BALL, EventListener(&shots, 1, [&](AppEvent&) {
+                                            ++shots;
+                                            shotTime = eng::Time::time();
+                                          }),
+                                          1);
+  struct UnlistenShots {
+    int* s;
+    ~UnlistenShots() {
+      Reg::EventDispatcher().RemoveEventListener(AppEventType::CHARACTER_HIT_BALL, EventListener(s, 1, [](AppEvent&) {}));
+    }
+  } unlistenShots{&shots};
+  bool withdrawDue = false;
+  double withdrawAfter = 0;
 
   auto printStart = [&] {
     const LevelData& level = *controller.levelData;
@@ -268,9 +287,32 @@ int RunSimulator(const SimOptions& o, std::ostream& out, std::ostream& err) {
       out << tap.dump() << "\n";
       continue;
     }
+    if (step.kind == SimOptions::Step::Kind::Withdraw) {
+      withdrawDue = true;
+      withdrawAfter = step.seconds;
+      continue;
+    }
     const double aim = step.aim;
     const int before = turnEnds;
+    const int shotsBefore = shots;
     AimGesture::Fire(engine, cannon, aim, kFrame);
+    // The undo button, pressed the given time after the shot while the volley is still out.
+    if (withdrawDue && shots > shotsBefore) {
+      const double wait = withdrawAfter;
+      withdrawDue = false;
+      engine.RunUntil([&] { return turnEnds > before || eng::Time::time() - shotTime >= wait - 1e-9; },
+                      kMaxFramesPerTurn, kFrame);
+      if (turnEnds == before && scene.hud && scene.hud->bottom->FunctionShown()) {
+        const GamePanelBottom::Withdraw w = scene.hud->bottom->Function_BackToStart();
+        if (w != GamePanelBottom::Withdraw::NotOffered) {
+          Json j;
+          j["event"] = "withdraw";
+          j["ok"] = w == GamePanelBottom::Withdraw::Done;
+          j["coins"] = CurrencyManager::Instance().Coins();
+          out << j.dump() << "\n";
+        }
+      }
+    }
     bool ended = engine.RunUntil([&] { return turnEnds > before || cannon.State() != ECharacterState::Hit; },
                                  kMaxFramesPerTurn, kFrame);
     ended = turnEnds > before ||

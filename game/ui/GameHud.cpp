@@ -25,6 +25,10 @@
 #include "game/ui/DangerWarning.h"
 #include "game/ui/GameAdFreeBall.h"
 #include "game/ui/GamePanelBottom.h"
+#include "game/ui/GameWinBanner.h"
+#include "game/ui/RewardCoin.h"
+#include "game/framework/ScoreUpdater.h"
+#include "game/framework/Timer.h"
 #include "game/ui/HomePanel.h"
 #include "game/ui/InteractionPanel.h"
 #include "game/ui/PauseOverlay.h"
@@ -125,6 +129,7 @@ GameHud* GameHud::Build(eng::GameObject* parent, GameController* controller, Mai
   hud->bottom = GamePanelBottom::Create(ui);
   hud->gameAdFreeBall = GameAdFreeBall::Create(hud->bottom->transform(), controller ? controller->character : nullptr);
   hud->speedUp = SpeedUpIndicator::Create(ui, controller ? controller->ballSpeedAccelerator : nullptr);
+  hud->rewardCoin = RewardCoin::Create(ui);
 
   // Above the play controls, under the screens that must stay usable while input is frozen.
   hud->interactionPanel = InteractionPanel::Create(ui);
@@ -160,6 +165,7 @@ GameHud* GameHud::Build(eng::GameObject* parent, GameController* controller, Mai
   hud->homePanel = HomePanel::Create(ui);
   hud->homePanel->mainController = mainController;
   hud->bottom->character = controller ? controller->character : nullptr;
+  hud->bottom->brickZone = controller ? controller->brickZone : nullptr;
   return hud;
 }
 
@@ -179,8 +185,13 @@ void GameHud::StartNewGame(const LevelDataPtr& level) {
   sliderTween_.Kill();
   starFill_->sizeDelta.x = 0;
   score01 = 0;
-  shownScore_ = 0;
+  shownScore_ = shownLabel_ = 0;
+  if (scoreRoll_) scoreRoll_->Complete(false);
+  scoreRoll_.reset();
   score_->text = std::to_string(shownScore_);
+  rewardCoin->ResetCounter();
+  winShown_ = false;
+  if (GameWinBanner* old = winBanner_.get()) eng::Destroy(old->gameObject());
   for (int i = 0; i < 3; ++i) SetStar(i, i == 0, false);
   bottom->ResetProp();
   gameAdFreeBall->Reset();
@@ -208,6 +219,10 @@ void GameHud::SetScoreForChallenge() {
     challengeLv_->text = "Move " + std::to_string(zone ? zone->moveDownStep : 0);
   }
 }
+
+const std::string& GameHud::ScoreText() const { return score_->text; }
+
+GameWinBanner* GameHud::WinBanner() const { return winBanner_.get(); }
 
 bool GameHud::starShown(int i) const { return i >= 0 && i < 3 && starOn_[i]; }
 
@@ -237,7 +252,19 @@ void GameHud::OnScoreChange() {
   sliderTween_ = eng::DOTo([fill] { return fill->sizeDelta.x; }, [fill](float v) { fill->sizeDelta.x = v; },
                            kBarWidth * score01, 0.2f)
                      .SetTarget(fill);
-  score_->text = std::to_string(shownScore_);
+  // A higher score rolls up from what the label shows; a lower one (a withdrawn shot) is shown at once.
+  const int from = scoreRoll_ && !scoreRoll_->IsCompleted() ? scoreRoll_->CurrentValue() : shownLabel_;
+  if (scoreRoll_) scoreRoll_->Complete(false);
+  eng::Text* label = score_;
+  int* shown = &shownLabel_;
+  auto show = [label, shown](int v) {
+    *shown = v;
+    label->text = std::to_string(v);
+  };
+  if (shownScore_ > from)
+    scoreRoll_ = Timer::ScheduleScoreUpdater(from, shownScore_, show, show, this);
+  else
+    show(shownScore_);
   SetScoreForChallenge();
   // The first star is always lit; the others follow the score controller's thresholds both ways
   // (an undone turn can take a star back).
@@ -272,6 +299,12 @@ void GameHud::LateUpdate() {
   const bool danger = gc && gc->warningShown;
   if (danger && !warning->isWaringEnable) warning->Warning();
   if (!danger && warning->isWaringEnable) warning->CloseWaring();
+
+  // A won game plays the victory flourish once.
+  if (gc && gc->GameState() == GameController::State::Stop && gc->isWin && !winShown_) {
+    winShown_ = true;
+    winBanner_ = GameWinBanner::Create(transform());
+  }
 
   const bool home = homePanel->shown();
   banner_->SetActive(GameEndBanner::shown && !home);

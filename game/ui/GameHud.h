@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Life.h"
 #include "engine/tween/Tween.h"
 #include "game/flow/GameModeTypes.h"
 
@@ -17,6 +19,9 @@ class DangerWarning;
 class GameAdFreeBall;
 class GameController;
 class GamePanelBottom;
+class GameWinBanner;
+class RewardCoin;
+class ScoreUpdater;
 class HomePanel;
 class InteractionPanel;
 class MainController;
@@ -43,6 +48,7 @@ class GameHud : public eng::Component {
   HomePanel* homePanel = nullptr;
   SpeedUpIndicator* speedUp = nullptr;
   GameAdFreeBall* gameAdFreeBall = nullptr;
+  RewardCoin* rewardCoin = nullptr;
   eng::Button* pauseButton = nullptr;
   float score01 = 0;  // score as a share of the level's target, 0..1
 
@@ -54,6 +60,10 @@ class GameHud : public eng::Component {
   static inline std::function<void()> pauseDialog;
   void SetScoreForChallenge();
   bool starShown(int i) const;
+  // The score as the label shows it now (it rolls up to a higher score).
+  const std::string& ScoreText() const;
+  // The victory flourish of the game just won, while it plays.
+  GameWinBanner* WinBanner() const;
 
  protected:
   void LateUpdate() override;
@@ -67,6 +77,7 @@ class GameHud : public eng::Component {
   // Held, not just remembered: a freed level's address could come back for the next game.
   LevelDataPtr shownLevel_;
   int shownScore_ = -1;
+  int shownLabel_ = 0;
   eng::Text* level_ = nullptr;
   eng::Text* score_ = nullptr;
   eng::GameObject* slider_ = nullptr;
@@ -78,6 +89,10 @@ class GameHud : public eng::Component {
   eng::GameObject* challengeGroup_ = nullptr;
   eng::Text* challengeLv_ = nullptr;
   eng::Text* challengeScore_ = nullptr;
+  // The score label's roll, and the game whose win flourish has been shown.
+  std::shared_ptr<ScoreUpdater> scoreRoll_;
+  bool winShown_ = false;
+  eng::Weak<GameWinBanner> winBanner_;
   eng::GameObject* banner_ = nullptr;
   eng::Text* bannerTitle_ = nullptr;
   eng::Text* bannerHint_ = nullptr;

@@ -3,9 +3,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/board/BrickZone.h"
 #include "game/cannon/Character.h"
+#include "game/flow/GameController.h"
 #include "game/flow/Reg.h"
+#include "game/flow/ScoreController.h"
+#include "game/flow/memento/MementoManager.h"
 #include "game/framework/Palette.h"
+#include "game/meta/CurrencyManager.h"
 #include "game/ui/UiBuild.h"
 
 using eng::RectTransform;
@@ -22,15 +28,34 @@ GamePanelBottom* GamePanelBottom::Create(eng::Transform* parent) {
   bottom->recallButton =
       UiBuild::Button(fn->transform(), "Recall", {1, 0.5f}, {132, 56}, {-84, 0}, Palette::ButtonSecondary, 26);
   bottom->recallButton->onClick = [bottom] { bottom->Function_StopAllBall(); };
+  // Left of the recall button, its price under the word.
+  bottom->undoButton =
+      UiBuild::Button(fn->transform(), "Undo", {1, 0.5f}, {132, 56}, {-228, 0}, Palette::ButtonSecondary, 24);
+  bottom->undoButton->settleSeconds = eng::Button::kPaidSettleSeconds;
+  bottom->undoButton->onClick = [bottom] { bottom->Function_BackToStart(); };
+  if (auto* label = bottom->undoButton->transform()->Find("Label"))
+    if (auto* rt = label->gameObject()->GetComponent<RectTransform>()) {
+      rt->anchorMin = {0, 0.42f};
+      rt->anchorMax = {1, 1};
+    }
+  RectTransform* price = UiBuild::Node("Price", bottom->undoButton->transform(), RectTransform());
+  price->anchorMin = {0, 0};
+  price->anchorMax = {1, 0.48f};
+  auto* priceText = price->gameObject()->AddComponent<eng::Text>("\u25CF " + std::to_string(kWithdrawPrice), 18,
+                                                                 Palette::Gold, true);
+  priceText->raycastTarget = false;
   bottom->panel_Function = fn->gameObject();
   bottom->panel_Function->SetActive(false);
   return bottom;
 }
 
+Character* GamePanelBottom::Cannon() const { return character ? character : Character::Instance(); }
+BrickZone* GamePanelBottom::Board() const { return brickZone ? brickZone : BrickZone::Instance(); }
+
 void GamePanelBottom::OnEnable() {
   auto& bus = Reg::EventDispatcher();
+  bus.AddEventListener(AppEventType::CHARACTER_HIT_BALL, EventListener(this, &GamePanelBottom::HitBall), 0);
   // After the bricks and the score (0), before the game controller's turn end (-100).
-  bus.AddEventListener(AppEventType::CHARACTER_HIT_BALL, EventListener(this, &GamePanelBottom::HitBall), -1);
   bus.AddEventListener(AppEventType::CHARACTER_BALLS_FALL_DOWN, EventListener(this, &GamePanelBottom::BallFallDown), -1);
 }
 
@@ -43,16 +68,65 @@ void GamePanelBottom::OnDisable() {
 void GamePanelBottom::SetFunctionPanel(bool on) {
   if (panel_Function) panel_Function->SetActive(on);
   if (recallButton) recallButton->SetInteractable(on);
+  if (undoButton) undoButton->SetInteractable(on);
 }
 
-void GamePanelBottom::ResetProp() { SetFunctionPanel(false); }
-void GamePanelBottom::HitBall(AppEvent&) { SetFunctionPanel(true); }
-void GamePanelBottom::BallFallDown(AppEvent&) { SetFunctionPanel(false); }
+bool GamePanelBottom::FunctionShown() const { return panel_Function && panel_Function->activeSelf(); }
+
+void GamePanelBottom::ClearSnapshots() {
+  if (Character* c = Cannon()) MementoManager::Clear(*c);
+  if (BrickZone* z = Board()) MementoManager::Clear(*z);
+  MementoManager::Clear(ScoreController::Instance());
+}
+
+void GamePanelBottom::ResetProp() {
+  ClearSnapshots();
+  SetFunctionPanel(false);
+}
+
+void GamePanelBottom::HitBall(AppEvent&) {
+  if (Character* c = Cannon()) MementoManager::Memento(*c);
+  if (BrickZone* z = Board()) MementoManager::Memento(*z);
+  MementoManager::Memento(ScoreController::Instance());
+  SetFunctionPanel(true);
+}
+
+void GamePanelBottom::BallFallDown(AppEvent&) {
+  ClearSnapshots();
+  SetFunctionPanel(false);
+}
 
 void GamePanelBottom::Function_StopAllBall() {
-  Character* cannon = character ? character : Character::Instance();
+  Character* cannon = Cannon();
   if (!cannon || !cannon->IsWorkingStatus()) return;
-  // One recall per volley: the button stays shown but dead until the turn is over.
+  // One recall per volley: the buttons stay shown but dead until the turn is over.
+  SetFunctionPanel(true);
   if (recallButton) recallButton->SetInteractable(false);
+  if (undoButton) undoButton->SetInteractable(false);
   cannon->JumpToNextTurn();
+}
+
+GamePanelBottom::Withdraw GamePanelBottom::Function_BackToStart() {
+  Character* cannon = Cannon();
+  GameController* gc = GameController::Instance();
+  // Only a volley in flight of a game still running can be undone, and only once.
+  if (!cannon || !cannon->IsWorkingStatus() || (gc && gc->GameState() != GameController::State::Run) ||
+      !MementoManager::HasMemento(*cannon) || (undoButton && !undoButton->interactable()))
+    return Withdraw::NotOffered;
+  CurrencyManager& wallet = CurrencyManager::Instance();
+  if (wallet.Coins() < kWithdrawPrice) {
+    if (showTip) showTip(kNoCoinsTip);
+    return Withdraw::NoCoins;
+  }
+  wallet.Reduce(CurrencyType::Coin, kWithdrawPrice, "recall_ball");
+  if (recallButton) recallButton->SetInteractable(false);
+  if (undoButton) undoButton->SetInteractable(false);
+  // The board before the cannon: the cannon's recall may end the volley at once, and its turn end
+  // clears the snapshots.
+  ScoreController& score = ScoreController::Instance();
+  BrickZone* zone = Board();
+  if (zone && MementoManager::HasMemento(*zone)) MementoManager::ReturnMemento(*zone);
+  if (MementoManager::HasMemento(score)) MementoManager::ReturnMemento(score);
+  if (MementoManager::HasMemento(*cannon)) MementoManager::ReturnMemento(*cannon);
+  return Withdraw::Done;
 }

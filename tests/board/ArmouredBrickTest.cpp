@@ -169,7 +169,7 @@ TEST_F(ArmouredBrickTest, IceCoverBreaksOnlyWhenTheLifeEqualsTheDamage) {
 TEST_F(ArmouredBrickTest, ASnapshotBringsTheIceCoverBack) {
   Start({Shaped(BrickType::DoubleIceBrick, 2, 4, 2), Shaped(BrickType::DoubleIceBrick, 4, 4, 1),
          Entry(BrickType::Normal, 6, 7, 9)});
-  auto snap = zone->CreateMemento();
+  auto snap = zone->Snapshot();
   auto* a = dynamic_cast<IceBrick*>(At(2, 4));
   HitBy(a, {0, 0}, {0, 1}, 2);  // cover gone
   HitBy(At(4, 4), {0, 0}, {0, 1}, 1);  // cover gone, then
@@ -191,7 +191,7 @@ TEST_F(ArmouredBrickTest, ASnapshotBringsTheIceCoverBack) {
   HitBy(b, {0, 0}, {0, 1}, 1);  // b dead again
   HitBy(a, {0, 0}, {0, 1}, 2);
   HitBy(a, {0, 0}, {0, 1}, 1);  // a uncovered, life 1
-  auto later = zone->CreateMemento();
+  auto later = zone->Snapshot();
   a->ReturnMemento(*snap->BrickDatas[4][2]);
   zone->ReturnMemento(*later);
   EXPECT_FALSE(a->isHasCover);

@@ -17,7 +17,7 @@ TEST_F(SnapshotTest, ADestroyedBrickComesBackWithItsColourExtensionAndLife) {
   auto level = Start({Triangle(2, 3, 6, TriangleType::TR, BrickColor::Blue), Entry(BrickType::Normal, 4, 4, 8, BrickColor::Red)});
   level->levelGoals = {Goal{BrickType::Normal, 1, 0}};
   At(4, 4)->Injured({3, nullptr});
-  auto snap = zone->CreateMemento();
+  auto snap = zone->Snapshot();
   At(2, 3)->OnDie();
   At(4, 4)->OnDie();
   EXPECT_EQ(level->levelGoals[0].targetProgress, 1);
@@ -40,7 +40,7 @@ TEST_F(SnapshotTest, ADestroyedBrickComesBackWithItsColourExtensionAndLife) {
 TEST_F(SnapshotTest, ALivingBrickTakesBackItsLifeAndState) {
   Start({Entry(BrickType::WoodBlock, 1, 1, 9)});
   BrickBase* b = At(1, 1);
-  auto snap = zone->CreateMemento();
+  auto snap = zone->Snapshot();
   b->Injured({4, nullptr});
   b->state = EState::Freeze;
   zone->ReturnMemento(*snap);
@@ -55,7 +55,7 @@ TEST_F(SnapshotTest, ABigBrickIsSnapshotOnceAndComesBackOnce) {
   big.sizeX = 2;
   big.sizeY = 2;
   Start({big});
-  auto snap = zone->CreateMemento();
+  auto snap = zone->Snapshot();
   int count = 0;
   for (auto& row : snap->BrickDatas)
     for (auto& m : row) count += m != nullptr;

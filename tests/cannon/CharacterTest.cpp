@@ -296,15 +296,20 @@ TEST_F(CannonTest, ColourSwapLocksAimingAndFiring) {
 TEST_F(CannonTest, MementoRestoresLandingPointAndCountThenRecalls) {
   level->ballNum = 10;
   cannon()->StartNewGame(level);
-  CharacterMemento m = cannon()->CreateMemento();
+  auto m = cannon()->CreateMemento();
   cannon()->Hit(ScreenToward({0.1f, 1}), BrickColor::Red);
   engine.RunFrames(10);
-  cannon()->AddBallToOffline(3, false);
-  EXPECT_EQ(cannon()->ballCount, 13);
-  cannon()->ReturnMemento(m);
-  EXPECT_EQ(cannon()->ballCount, 10);
+  // Balls the board gave since the shot go back; balls from a video stay.
+  cannon()->AddBallFromBoard(3);
+  cannon()->AddBallToOffline(10, true);
+  EXPECT_EQ(cannon()->ballCount, 23);
+  cannon()->ReturnMemento(*m);
+  EXPECT_EQ(cannon()->ballCount, 20);
+  EXPECT_EQ(cannon()->BoardBalls(), 0);
   ASSERT_TRUE(RunUntilIdle());
-  EXPECT_EQ(log->fallDown.size(), 1u);
+  // The withdrawn volley ends once, without a turn.
+  ASSERT_EQ(log->fallDown.size(), 1u);
+  EXPECT_EQ(log->fallDown[0], ECharacterState::Interrupt);
 }
 
 }  // namespace

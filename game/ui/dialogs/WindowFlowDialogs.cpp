@@ -9,6 +9,7 @@
 #include "game/flow/FlowDialogs.h"
 #include "game/flow/ReviveOffer.h"
 #include "game/ui/GameHud.h"
+#include "game/ui/GamePanelBottom.h"
 #include "game/ui/dialogs/GameDialogs.h"
 
 void WindowFlowDialogs::Install() {
@@ -44,10 +45,12 @@ void WindowFlowDialogs::Install() {
       GameDialogs::ShowRevive(offer.reviveTimes, offer.accept, offer.decline);
   };
   GameHud::pauseDialog = [] { GameDialogs::ShowPause(); };
+  GamePanelBottom::showTip = [](const std::string& text) { GameDialogs::ShowTips(text); };
 }
 
 void WindowFlowDialogs::Uninstall() {
   FlowDialogs::Reset();
   ReviveOffer::answer = nullptr;
   GameHud::pauseDialog = nullptr;
+  GamePanelBottom::showTip = nullptr;
 }
