@@ -63,4 +63,6 @@ class IBoardGame {
   virtual void SetBallColor(BallBase* ball, BrickColor color) {}
   // Coins won on the board during a game (a coin monster's death), flying from a world point.
   virtual void RewardCoins(int count, eng::Vec3 from) {}
+  // Shows the cannon's life as it is now on its life bar (a thrown bomb has landed).
+  virtual void CharacterApplyStatus() {}
 };

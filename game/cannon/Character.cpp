@@ -24,6 +24,7 @@
 #include "game/framework/GameEffectManager.h"
 #include "game/meta/GuidePerformer.h"
 #include "game/platform/GameAnalytics.h"
+#include "game/ui/UnitStatusBar.h"
 
 using eng::Vec2;
 
@@ -105,8 +106,13 @@ void Character::StartNewGame(LevelDataPtr level) {
   }
   ClearWork();
 
-  maxLife = INT_MAX;
+  maxLife = StartLife();
   currentLife = maxLife;
+  if (unitStatusBar) {
+    unitStatusBar->Init(currentLife, maxLife);
+    // An unlimited life is not worth a bar.
+    unitStatusBar->SetShown(maxLife < INT_MAX);
+  }
 
   ResetLineToStart();
   CannonEvents::Raise(AppEventType::CHARACTER_INITED);
@@ -126,6 +132,7 @@ void Character::RefreshBall() {
 void Character::Revive() {
   m_state = ECharacterState::None;
   currentLife = maxLife;
+  ApplyStatusUI();
 }
 
 void Character::Clear() {
@@ -296,6 +303,7 @@ void Character::Hit(Vec2 pointerScreen, BrickColor color) {
   hitRoutine = StartRoutine(HitRoutine(color, dir));
   GameAnalytics::PushHitBehavior();
   currentLife -= 1;
+  ApplyStatusUI();
 }
 
 eng::Routine Character::HitRoutine(BrickColor color, Vec2 dir) {
@@ -514,6 +522,15 @@ eng::Routine Character::RecallRoutine(float delay) {
 }
 
 // ---- ball count, speed, life ----
+
+int Character::StartLife() const {
+  if (startLife > 0) return startLife;
+  return Reg::IsTestMode ? kTestModeLife : INT_MAX;
+}
+
+void Character::ApplyStatusUI() {
+  if (unitStatusBar) unitStatusBar->UpdateHpSlider(currentLife);
+}
 
 void Character::AddBallToOffline(int count, bool useEffect) {
   ballCount += count;

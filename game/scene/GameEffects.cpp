@@ -13,6 +13,8 @@
 #include "game/board/bricks/exploders/ExplosionEffect.h"
 #include "game/board/bricks/exploders/FirecrackerEffect.h"
 #include "game/board/bricks/exploders/LightningArc.h"
+#include "game/board/bricks/monsters/SummonEffect.h"
+#include "game/board/bricks/monsters/ThrownBomb.h"
 #include "game/framework/EffectCacheAsset.h"
 #include "game/framework/Palette.h"
 #include "game/framework/effects/BrickDieEffect.h"
@@ -107,6 +109,9 @@ const std::vector<GameEffects::Effect>& GameEffects::Effects() {
       {"LightningEffect", [](GameObject* p) { return LightningArc::Build(p); }},
       {AircraftFlight::kName, [](GameObject* p) { return AircraftFlight::Build(p); }},
       {"IceBrickDieEffect", [](GameObject* p) { return ExplosionEffect::Build(p, 2.4f, true); }},
+      // monsters
+      {ThrownBomb::kName, [](GameObject* p) { return ThrownBomb::Build(p); }},
+      {SummonEffect::kName, &SummonEffect::Make},
   };
   return effects;
 }

@@ -113,3 +113,5 @@ void SceneBoardGame::SetBallColor(BallBase* ball, BrickColor color) {
 void SceneBoardGame::RewardCoins(int count, eng::Vec3 from) {
   if (count > 0) ScoreController::Instance().Coins += count;
 }
+
+void SceneBoardGame::CharacterApplyStatus() { GameDirector::Instance().CharacterApplyStatus(); }
