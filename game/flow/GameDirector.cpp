@@ -38,7 +38,7 @@ void GameDirector::OnGameOver() {
   // The cannon has no life left: the game is lost, and the mode ends it as any lost game (its end
   // dialog and the revive offer). With balls out, they are called home and the turn end that follows
   // reaches the mode's end; else it comes after the same pause as for a board that reached the bottom.
-  if (character && character->IsWorkingStatus()) {
+  if (character && (character->State() == ECharacterState::Hit || !character->work_Ball.empty())) {
     character->StopAllBall();
     return;
   }
