@@ -97,7 +97,7 @@ PlayAreaBuilder::PlayArea PlayAreaBuilder::Build(GameObject* root) {
   cannon->AddComponent<CannonTapControl>()->character = pa.character;
   pa.accelerator = cannon->AddComponent<BallSpeedAccelerator>();
   // The life bar sits below the ball count.
-  pa.character->unitStatusBar = UnitStatusBar::Build(cannon, -0.62f);
+  pa.character->unitStatusBar = UnitStatusBar::Build(cannon, -0.66f);
   auto* view = cannon->AddComponent<CannonView>();
   view->character = pa.character;
   view->sortingLayer = CannonLayers::Cannon;

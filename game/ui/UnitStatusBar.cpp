@@ -8,7 +8,7 @@
 #include "game/ui/UnitStatusSlider.h"
 
 namespace {
-constexpr eng::Vec2 kBarSize{0.8f, 0.1f};
+constexpr eng::Vec2 kBarSize{0.8f, 0.13f};
 constexpr float kBorder = 0.025f;
 }  // namespace
 
@@ -25,7 +25,7 @@ UnitStatusBar* UnitStatusBar::Build(eng::GameObject* parent, float localY) {
   auto* bg = shape({kBarSize.x + 2 * kBorder, kBarSize.y + 2 * kBorder}, Palette::LifeBarBack, 10);
   auto* deep = shape(kBarSize, Palette::LifeBarTrail, 11);
   auto* fill = shape(kBarSize, Palette::LifeBarFill, 12);
-  auto* text = go->AddComponent<eng::TextRenderer>("", 0.13f, Palette::Text, true);
+  auto* text = go->AddComponent<eng::TextRenderer>("", 0.16f, Palette::Text, true);
   text->outline = true;
   text->sortingLayer = CannonLayers::Cannon;
   text->sortingOrder = 14;

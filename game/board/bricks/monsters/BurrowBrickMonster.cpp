@@ -6,8 +6,9 @@
 #include "game/cannon/ECharacterState.h"
 
 namespace {
-constexpr float kSunkY = -0.3f;
-constexpr float kSunkScaleY = 0.32f;
+// Dug in, the helmet and the eyes still peek over the mound.
+constexpr float kSunkY = -0.2f;
+constexpr float kSunkScaleY = 0.45f;
 }  // namespace
 
 void BurrowBrickMonster::Awake() {

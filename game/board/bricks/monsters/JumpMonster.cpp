@@ -16,10 +16,10 @@ void JumpMonster::BuildLook() {
   ZombieBrick::BuildLook();
   // Two coiled springs for feet under the body, and raised brows: always about to leap.
   eng::GameObject* body = Body();
-  for (float x : {-0.22f, 0.22f}) {
+  for (float x : {-0.3f, 0.3f}) {
     for (int i = 0; i < 3; ++i)
-      BrickPainter::Quad(*brickRender, body, {x, -0.34f - 0.05f * static_cast<float>(i)}, {0.2f, 0.035f},
+      BrickPainter::Quad(*brickRender, body, {x, -0.3f - 0.06f * static_cast<float>(i)}, {0.18f, 0.04f},
                          Palette::SpringCoil);
-    BrickPainter::Quad(*brickRender, body, {x, 0.37f}, {0.2f, 0.05f}, Palette::Pupil);
   }
+  for (float x : {-0.18f, 0.18f}) BrickPainter::Quad(*brickRender, body, {x, 0.37f}, {0.2f, 0.05f}, Palette::Pupil);
 }

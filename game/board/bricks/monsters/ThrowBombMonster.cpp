@@ -51,7 +51,8 @@ void ThrowBombMonster::AfterMoveDown() {
   }
   PlayEffectController::Instance().Register(bomb);
   eng::Weak<ThrownBomb> weakBomb(bomb);
-  bomb->Throw(eng::Vec2(transform()->position()), game.CannonPosition(), zone->CellSize() * kBombSize,
+  bomb->Throw(eng::Vec2(transform()->position()), [] { return BrickZone::Game().CannonPosition(); },
+              zone->CellSize() * kBombSize,
               [weakBomb, landed] {
                 if (ThrownBomb* b = weakBomb.get()) PlayEffectController::Instance().UnRegister(b);
                 landed();

@@ -44,7 +44,7 @@ Vec2 ThrownBomb::FlightPoint(Vec2 from, Vec2 to, float t) {
   return from + (to - from) * t + Vec2{0, arc};
 }
 
-void ThrownBomb::Throw(Vec2 from, Vec2 to, float size, std::function<void()> onLanded) {
+void ThrownBomb::Throw(Vec2 from, std::function<Vec2()> target, float size, std::function<void()> onLanded) {
   flying_ = true;
   Transform* t = transform();
   t->SetPosition({from.x, from.y, 0});
@@ -54,19 +54,20 @@ void ThrownBomb::Throw(Vec2 from, Vec2 to, float size, std::function<void()> onL
     if (ThrownBomb* b = self.get())
       DOScale(b->transform(), size * kFallScale, kFlightTime / 2).SetEase(Ease::InSine).SetTarget(b->transform());
   });
-  DOValue(0, 1, kFlightTime, [self, from, to](float v) {
+  DOValue(0, 1, kFlightTime, [self, from, target](float v) {
     if (ThrownBomb* b = self.get()) {
-      const Vec2 p = FlightPoint(from, to, v);
+      const Vec2 p = FlightPoint(from, target(), v);
       b->transform()->SetPosition({p.x, p.y, 0});
     }
   })
       .SetEase(Ease::Linear)
       .SetTarget(t)
-      .OnComplete([self, to, size, onLanded] {
+      .OnComplete([self, target, size, onLanded] {
         ThrownBomb* b = self.get();
         if (!b || !b->flying_) return;
         b->flying_ = false;
-        GameEffectManager::Instance().ShowEffect("BombDieEffect", {to.x, to.y, 0}, size * 2);
+        const Vec2 at = target();
+        GameEffectManager::Instance().ShowEffect("BombDieEffect", {at.x, at.y, 0}, size);
         SoundHelper::Play("bomb_die");
         b->Recycle();
         if (onLanded) onLanded();

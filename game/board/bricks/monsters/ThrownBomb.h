@@ -19,7 +19,9 @@ class ThrownBomb : public BaseEffect {
   // Where the bomb is at t in [0, 1] of its flight.
   static eng::Vec2 FlightPoint(eng::Vec2 from, eng::Vec2 to, float t);
 
-  void Throw(eng::Vec2 from, eng::Vec2 to, float size, std::function<void()> onLanded);
+  // Flies from `from` to where `target` says the cannon is (asked every frame: the cannon may still be
+  // sliding to its place), `size` world units across.
+  void Throw(eng::Vec2 from, std::function<eng::Vec2()> target, float size, std::function<void()> onLanded);
   bool Flying() const { return flying_; }
 
  protected:
