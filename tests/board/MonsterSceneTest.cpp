@@ -6,6 +6,7 @@
 
 #include "game/board/BrickBase.h"
 #include "game/board/PlaceholderBrick.h"
+#include "game/board/SleepAction.h"
 #include "game/board/bricks/monsters/BurrowBrickMonster.h"
 #include "game/board/bricks/monsters/PharaohMonster.h"
 #include "game/board/bricks/monsters/SummonTombstone.h"
@@ -147,6 +148,19 @@ TEST_F(MonsterSceneTest, ACannonBombedToNoLifeLosesTheGameWithTheReviveOffer) {
   EXPECT_EQ(offers, 1);
   EXPECT_TRUE(GameEndBanner::shown);
   EXPECT_FALSE(GameEndBanner::won);
+}
+
+TEST_F(MonsterSceneTest, AThrowerHeldBackWhileARevivePullsTheBoardUpThrowsNothing) {
+  cannon().startLife = 100;
+  PlayLevel(Level(R"(, {"type": 31, "x": 3, "y": 1, "life": 50, "brickColor": "Blue"},
+                      {"type": 1, "x": 3, "y": 2, "life": 50, "brickColor": "Blue"},
+                      {"type": 1, "x": 3, "y": 3, "life": 50, "brickColor": "Blue"},
+                      {"type": 1, "x": 3, "y": 4, "life": 50, "brickColor": "Blue"})"));
+  // The three zombies above it sleep, so they stay and the thrower cannot move up.
+  for (int y = 2; y <= 4; ++y) At(3, y)->AppendStateAction(std::make_unique<SleepAction>(At(3, y), 1));
+  zone().MoveUpRevive();
+  EXPECT_EQ(At(3, 1)->Type, BrickType::ThrowBombMonster);
+  EXPECT_EQ(cannon().currentLife, 100);
 }
 
 TEST_F(MonsterSceneTest, EveryModeEndsTheGameOnceTheCannonHasNoLife) {

@@ -6,7 +6,8 @@
 
 void JumpMonster::AfterMoveDown() {
   ZombieBrick::AfterMoveDown();
-  if (!zone || state == EState::Die) return;
+  // A big jumper would leave its other cells behind: it only walks.
+  if (!zone || state == EState::Die || SizeX > 1 || SizeY > 1) return;
   const CellPos target = Spring::GetNextStepPosition(*zone, posX, posY, Spring::kJumpRows);
   if (target.x == posX && target.y == posY) return;
   Spring::JumpToTarget(*zone, this, target.x, target.y);
