@@ -558,7 +558,17 @@ void BrickZone::ReturnMemento(const BricksMemento& m) {
     for (int x = 0; x < static_cast<int>(m.BrickDatas[y].size()) && x < horCellNum; ++x) {
       const auto& bm = m.BrickDatas[y][x];
       if (!bm) continue;
-      if (BrickBase* b = GetBrickWithHolderBrick(x, y)) {
+      BrickBase* b = GetBrickWithHolderBrick(x, y);
+      if (b && GetBrick(x, y) == b && b->posX == x && b->posY == y &&
+          b->templateName != bm->GetBasicData().PrefabAsset()) {
+        // The cell's brick is of another kind since the snapshot (a box opened, a treasure left its
+        // pickup): the snapshot's brick comes back as itself, not as that kind wearing its entry.
+        ClearBrickData(b);
+        b->AssociatedBricksMut().clear();
+        b->Recycle();
+        b = nullptr;
+      }
+      if (b) {
         b->ReturnMemento(*bm);
         ++restored;
       } else if (BrickBase* made = CreateSingleBrick(bm->GetBasicData(), x, y)) {

@@ -327,6 +327,29 @@ TEST_F(MonsterSceneTest, ABoxReleasingTheLastZombieDoesNotFinishTheGameAndItsZom
   }
 }
 
+TEST_F(MonsterSceneTest, UndoingTheTurnInWhichABoxOpenedBringsTheBoxBack) {
+  PlayLevel(Level(R"(, {"type": 40, "x": 3, "y": 5, "life": 5, "subBrick": {"type": 1, "life": 8, "brickColor": "Green"}})"));
+  const Goal* goal = GoalOf(BrickType::Normal);
+  ASSERT_NE(goal, nullptr);
+  ASSERT_EQ(goal->targetNum, 2);
+  auto snapshot = zone().CreateMemento();
+  Kill(At(3, 5));
+  ASSERT_EQ(At(3, 5)->Type, BrickType::Normal);
+  zone().ReturnMemento(*snapshot);
+  BrickBase* box = At(3, 5);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->Type, BrickType::ZombieBox);
+  EXPECT_EQ(box->templateName, "ZombieBox");
+  EXPECT_EQ(box->life, 5);
+  EXPECT_EQ(CellsHolding(box), 1);
+  // Broken again, it releases its zombie again, and that zombie counts once.
+  Kill(box);
+  ASSERT_EQ(At(3, 5)->Type, BrickType::Normal);
+  Kill(At(3, 5));
+  EXPECT_EQ(goal->targetProgress, 1);
+  EXPECT_EQ(controller().GameState(), GameController::State::Run);
+}
+
 TEST_F(MonsterSceneTest, ATreasureMonsterLeavesAPickupOrExploderOfOneLife) {
   for (uint64_t seed : {1u, 2u, 3u}) {
     PlayLevel(Level(R"(, {"type": 30, "x": 3, "y": 5, "life": 5, "brickColor": "Blue"})"));
