@@ -529,7 +529,8 @@ int Character::StartLife() const {
 }
 
 void Character::ApplyStatusUI() {
-  if (unitStatusBar) unitStatusBar->UpdateHpSlider(currentLife);
+  // A hidden bar (an unlimited life) has nothing to show, nor a trail to animate.
+  if (unitStatusBar && unitStatusBar->Shown()) unitStatusBar->UpdateHpSlider(currentLife);
 }
 
 void Character::AddBallToOffline(int count, bool useEffect) {

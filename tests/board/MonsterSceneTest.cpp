@@ -132,22 +132,36 @@ TEST_F(MonsterSceneTest, TwoThrowersSteppingDownCostTheCannonFourLifeShownWhenTh
 }
 
 TEST_F(MonsterSceneTest, ACannonBombedToNoLifeLosesTheGameWithTheReviveOffer) {
-  cannon().startLife = 5;
-  PlayLevel(Level(R"(, {"type": 31, "x": 1, "y": 5, "life": 50, "brickColor": "Blue"},
-                      {"type": 31, "x": 5, "y": 5, "life": 50, "brickColor": "Blue"})"));
-  int offers = 0;
-  ReviveOffer::answer = [&](const ReviveOffer::Offer& o) {
-    ++offers;
-    o.decline();
-  };
-  ASSERT_TRUE(Shoot(0));  // 5 - 1 for the shot, then 2 and 2
-  EXPECT_EQ(cannon().currentLife, 0);
-  EXPECT_EQ(controller().GameState(), GameController::State::Stop);
-  EXPECT_FALSE(controller().isWin);
-  RunSeconds(BrickZone::kGameOverDelay + 1.2f);
-  EXPECT_EQ(offers, 1);
-  EXPECT_TRUE(GameEndBanner::shown);
-  EXPECT_FALSE(GameEndBanner::won);
+  for (bool accept : {false, true}) {
+    cannon().startLife = 5;
+    PlayLevel(Level(R"(, {"type": 31, "x": 1, "y": 5, "life": 50, "brickColor": "Blue"},
+                        {"type": 31, "x": 5, "y": 5, "life": 50, "brickColor": "Blue"})"));
+    int offers = 0;
+    ReviveOffer::answer = [&](const ReviveOffer::Offer& o) {
+      ++offers;
+      if (accept)
+        o.accept();
+      else
+        o.decline();
+    };
+    ASSERT_TRUE(Shoot(0));  // 5 - 1 for the shot, then 2 and 2
+    EXPECT_EQ(cannon().currentLife, 0);
+    EXPECT_EQ(controller().GameState(), GameController::State::Stop);
+    EXPECT_FALSE(controller().isWin);
+    RunSeconds(BrickZone::kGameOverDelay + 1.2f);
+    EXPECT_EQ(offers, 1);
+    if (accept) {
+      // Revived: the cannon has its whole life back and the game goes on.
+      EXPECT_EQ(controller().GameState(), GameController::State::Run);
+      EXPECT_EQ(cannon().currentLife, 5);
+      EXPECT_EQ(cannon().unitStatusBar->hpSlider->currentValue, 5);
+    } else {
+      EXPECT_TRUE(GameEndBanner::shown);
+      EXPECT_FALSE(GameEndBanner::won);
+    }
+    ReviveOffer::answer = nullptr;
+    GameEndBanner::Hide();
+  }
 }
 
 TEST_F(MonsterSceneTest, AThrowerHeldBackWhileARevivePullsTheBoardUpThrowsNothing) {
