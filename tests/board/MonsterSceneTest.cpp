@@ -6,6 +6,7 @@
 
 #include "game/board/BrickBase.h"
 #include "game/board/PlaceholderBrick.h"
+#include "game/board/bricks/BrickCatalogue.h"
 #include "game/board/SleepAction.h"
 #include "game/board/bricks/monsters/BurrowBrickMonster.h"
 #include "game/board/bricks/monsters/PharaohMonster.h"
@@ -365,17 +366,22 @@ TEST_F(MonsterSceneTest, UndoingTheTurnInWhichABoxOpenedBringsTheBoxBack) {
 }
 
 TEST_F(MonsterSceneTest, ATreasureMonsterLeavesAPickupOrExploderOfOneLife) {
-  for (uint64_t seed : {1u, 2u, 3u}) {
+  const auto& kinds = TreasureMonster::randomBrickTypeList;
+  // Seeds whose draws give a plane, a badge, a bomb, a coin monster, a laser and a firecracker.
+  for (uint64_t seed : {1u, 10u, 19u, 12u, 13u, 15u}) {
     PlayLevel(Level(R"(, {"type": 30, "x": 3, "y": 5, "life": 5, "brickColor": "Blue"})"));
+    // The kind is the death's first draw.
+    GameRandom::Seed(seed);
+    const BrickType expected = kinds[GameRandom::Range(0, static_cast<int>(kinds.size()))];
     GameRandom::Seed(seed);
     Kill(At(3, 5));
     BrickBase* left = At(3, 5);
-    const auto& kinds = TreasureMonster::randomBrickTypeList;
-    if (!left) {
-      // Only a kind this build cannot make leaves nothing.
+    if (!BrickCatalogue::CanBuild(std::string(EnumName(expected)))) {
+      EXPECT_EQ(left, nullptr) << EnumName(expected);
       continue;
     }
-    EXPECT_NE(std::find(kinds.begin(), kinds.end(), left->Type), kinds.end()) << EnumName(left->Type);
+    ASSERT_NE(left, nullptr) << EnumName(expected);
+    EXPECT_EQ(left->Type, expected);
     EXPECT_EQ(left->life, 1);
     EXPECT_EQ(controller().GameState(), GameController::State::Run);
   }
