@@ -63,6 +63,7 @@ void ThrowBombMonster::BuildLook() {
   ZombieBrick::BuildLook();
   // One arm raised on the right, a lit bomb in its hand, ready to throw.
   eng::GameObject* face = anim && anim->face ? anim->face->gameObject() : Body();
-  BrickPainter::Quad(*brickRender, Body(), {0.4f, 0.18f}, {0.1f, 0.34f}, Palette::ThrowerArm);
+  BrickPainter::Quad(*brickRender, Body(), {0.4f, 0.2f}, {0.12f, 0.36f}, Palette::Pupil);
+  BrickPainter::Quad(*brickRender, Body(), {0.4f, 0.2f}, {0.06f, 0.3f}, Palette::ThrowerArm);
   BombPainter::Draw(*brickRender, face, {0.3f, 0.4f}, 0.26f);
 }
