@@ -274,7 +274,9 @@ bool BrickBase::TryMoveToNextStep(BrickZone& brickZone, CellPos& position, bool 
   }
   position = {posX, posY};
   isMoving = false;
-  AfterMoveDown();
+  // Only a step down counts as one: a brick held back while a revive pulls the board up does not
+  // act (a jumper would leap towards the cannon, a thrower bomb it, as the game comes back).
+  if (!isUp) AfterMoveDown();
   return false;
 }
 

@@ -68,4 +68,6 @@ class IBoardGame {
   // The colours of the level's goal bricks (a colour-changing zombie takes one of them); none
   // without a level.
   virtual std::vector<BrickColor> LevelBrickColors() const { return {}; }
+  // Shows the cannon's life as it is now on its life bar (a thrown bomb has landed).
+  virtual void CharacterApplyStatus() {}
 };

@@ -25,6 +25,7 @@
 #include "game/meta/GuidePerformer.h"
 #include "game/flow/memento/MementoManager.h"
 #include "game/platform/GameAnalytics.h"
+#include "game/ui/UnitStatusBar.h"
 
 using eng::Vec2;
 
@@ -109,8 +110,13 @@ void Character::StartNewGame(LevelDataPtr level) {
   }
   ClearWork();
 
-  maxLife = INT_MAX;
+  maxLife = StartLife();
   currentLife = maxLife;
+  if (unitStatusBar) {
+    unitStatusBar->Init(currentLife, maxLife);
+    // An unlimited life is not worth a bar.
+    unitStatusBar->SetShown(maxLife < INT_MAX);
+  }
 
   ResetLineToStart();
   CannonEvents::Raise(AppEventType::CHARACTER_INITED);
@@ -130,6 +136,7 @@ void Character::RefreshBall() {
 void Character::Revive() {
   m_state = ECharacterState::None;
   currentLife = maxLife;
+  ApplyStatusUI();
 }
 
 void Character::Clear() {
@@ -302,6 +309,7 @@ void Character::Hit(Vec2 pointerScreen, BrickColor color) {
   hitRoutine = StartRoutine(HitRoutine(color, dir));
   GameAnalytics::PushHitBehavior();
   currentLife -= 1;
+  ApplyStatusUI();
 }
 
 eng::Routine Character::HitRoutine(BrickColor color, Vec2 dir) {
@@ -522,6 +530,16 @@ eng::Routine Character::RecallRoutine(float delay) {
 }
 
 // ---- ball count, speed, life ----
+
+int Character::StartLife() const {
+  if (startLife > 0) return startLife;
+  return Reg::IsTestMode ? kTestModeLife : INT_MAX;
+}
+
+void Character::ApplyStatusUI() {
+  // A hidden bar (an unlimited life) has nothing to show, nor a trail to animate.
+  if (unitStatusBar && unitStatusBar->Shown()) unitStatusBar->UpdateHpSlider(currentLife);
+}
 
 void Character::AddBallToOffline(int count, bool useEffect) {
   ballCount += count;

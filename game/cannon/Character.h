@@ -19,6 +19,7 @@
 
 class BallBase;
 class CInput;
+class UnitStatusBar;
 
 struct CharacterData {
   int addBall = 0;
@@ -69,6 +70,11 @@ class Character : public eng::Component, public IMementoObject {
   eng::Vec2 lastRecyclingPoint{};
   int ballCount = 0;
   int maxLife = 0, currentLife = 0;
+  // The life each game starts with; 0 for the usual: unlimited (the largest int, the bar hidden),
+  // or kTestModeLife in test mode, where the life bar shows and a monster's bombs can end a game.
+  int startLife = 0;
+  static constexpr int kTestModeLife = 20;
+  UnitStatusBar* unitStatusBar = nullptr;
   LevelDataPtr levelData;
   // The "X 12" under the cannon: the balls not yet fired or already home.
   const std::string& BallCountText() const;
@@ -108,7 +114,9 @@ class Character : public eng::Component, public IMementoObject {
 
   void ReduceLife(int life) { currentLife -= life; }
   bool CheckLeftLife() const { return currentLife > 0; }
-  void ApplyStatusUI() {}
+  void ApplyStatusUI();
+  // The life a new game starts with.
+  int StartLife() const;
 
   void TranslateBalls();
   bool IsWorkingStatus() const { return m_state == ECharacterState::Hit || m_state == ECharacterState::WaitTurn; }

@@ -9,6 +9,7 @@
 #include "game/cannon/CannonLayers.h"
 #include "game/cannon/CannonView.h"
 #include "game/cannon/Character.h"
+#include "game/ui/UnitStatusBar.h"
 #include "game/cannon/GameAreaAdjust.h"
 #include "game/cannon/GameAreaUtils.h"
 #include "game/cannon/GroundRenderer.h"
@@ -95,6 +96,8 @@ PlayAreaBuilder::PlayArea PlayAreaBuilder::Build(GameObject* root) {
   pa.character->input = pa.input;
   cannon->AddComponent<CannonTapControl>()->character = pa.character;
   pa.accelerator = cannon->AddComponent<BallSpeedAccelerator>();
+  // The life bar sits below the ball count.
+  pa.character->unitStatusBar = UnitStatusBar::Build(cannon, -0.66f);
   auto* view = cannon->AddComponent<CannonView>();
   view->character = pa.character;
   view->sortingLayer = CannonLayers::Cannon;

@@ -3,6 +3,7 @@
 #include "game/board/BrickZone.h"
 #include "game/board/endless/EndlessBricksGenerator.h"
 #include "game/board/level/LevelData.h"
+#include "game/cannon/Character.h"
 #include "game/flow/GameController.h"
 #include "game/flow/GameDirector.h"
 #include "game/flow/FlowDialogs.h"
@@ -59,6 +60,9 @@ void EndlessMode::OnBallsFallDown(bool) { ResumeAfterClear(); }
 
 bool EndlessMode::CheckGameEnd(bool isReachBottom, bool& win) {
   win = false;
+  // A cannon with no life left loses the game, as in the other modes.
+  Character* cannon = Character::Instance();
+  if (cannon && !cannon->CheckLeftLife()) return true;
   return isReachBottom;
 }
 

@@ -130,4 +130,26 @@ inline constexpr Color RollArrow = Color::Hex(0xAEB3D6, 0.55f);
 inline constexpr Color CounterCoinRim = Color::Hex(0xC99A1E);
 inline constexpr Color WinBannerRibbon = Color::Hex(0xFF8A3D);
 inline constexpr Color WinBannerLight = Color::Hex(0xFFE9A0, 0.55f);
+
+// Monsters and their boxes: the miner's helmet and the earth it digs, the pharaoh's headdress, the
+// thrower's arm, the treasure chest, gravestones and the summoning glow, the zombie box, springs.
+inline constexpr Color BurrowerHelmet = Color::Hex(0xFFC93C);
+inline constexpr Color BurrowerLamp = Color::Hex(0xFFF6C8);
+inline constexpr Color Earth = Color::Hex(0x6B4A2E);
+inline constexpr Color EarthLight = Color::Hex(0x8A6440);
+inline constexpr Color PharaohGold = Color::Hex(0xFFD54A);
+inline constexpr Color PharaohBlue = Color::Hex(0x2F4FA8);
+inline constexpr Color ThrowerArm = Color::Hex(0x2E9E63);
+inline constexpr Color TreasureChest = Color::Hex(0x8A5A2B);
+inline constexpr Color Tombstone = Color::Hex(0x8E94A8);
+inline constexpr Color TombstoneCarving = Color::Hex(0x5C6178);
+inline constexpr Color SummonGlow = Color::Hex(0xA66BFF);
+inline constexpr Color BoxSlot = Color::Hex(0x1B1F3B);
+inline constexpr Color BoxEyes = Color::Hex(0xFF5A5F);
+inline constexpr Color SpringCoil = Color::Hex(0xC9D1E0);
+inline constexpr Color SpringPlate = Color::Hex(0x7A8599);
+// The cannon's life bar: a dark track, the life in green, the stretch just lost in red.
+inline constexpr Color LifeBarBack = Color::Hex(0x15182E);
+inline constexpr Color LifeBarFill = Color::Hex(0x3DDC84);
+inline constexpr Color LifeBarTrail = Color::Hex(0xFF3B3B);
 }  // namespace Palette

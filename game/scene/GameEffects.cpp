@@ -15,6 +15,8 @@
 #include "game/board/bricks/exploders/LightningArc.h"
 #include "game/board/bricks/zombies/ColorBeamEffect.h"
 #include "game/board/bricks/zombies/MonsterDieEffect.h"
+#include "game/board/bricks/monsters/SummonEffect.h"
+#include "game/board/bricks/monsters/ThrownBomb.h"
 #include "game/framework/EffectCacheAsset.h"
 #include "game/framework/Palette.h"
 #include "game/framework/effects/BrickDieEffect.h"
@@ -130,6 +132,9 @@ const std::vector<GameEffects::Effect>& GameEffects::Effects() {
       {"beam_blue", [](GameObject* p) { return ColorBeamEffect::Make(p, BrickColor::Blue); }},
       {"beam_yellow", [](GameObject* p) { return ColorBeamEffect::Make(p, BrickColor::Yellow); }},
       {"beam_purple", [](GameObject* p) { return ColorBeamEffect::Make(p, BrickColor::Purple); }},
+      // monsters
+      {ThrownBomb::kName, [](GameObject* p) { return ThrownBomb::Build(p); }},
+      {SummonEffect::kName, &SummonEffect::Make},
   };
   return effects;
 }

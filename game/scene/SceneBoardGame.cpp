@@ -120,3 +120,4 @@ void SceneBoardGame::RewardCoins(int count, eng::Vec3 from) {
 }
 
 std::vector<BrickColor> SceneBoardGame::LevelBrickColors() const { return GameBallSession::allBrickColorsInLevels; }
+void SceneBoardGame::CharacterApplyStatus() { GameDirector::Instance().CharacterApplyStatus(); }

@@ -29,4 +29,5 @@ class SceneBoardGame : public IBoardGame {
   void SetBallColor(BallBase* ball, BrickColor color) override;
   void RewardCoins(int count, eng::Vec3 from) override;
   std::vector<BrickColor> LevelBrickColors() const override;
+  void CharacterApplyStatus() override;
 };

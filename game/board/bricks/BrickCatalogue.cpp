@@ -17,6 +17,15 @@
 #include "game/board/bricks/holders/Conveyor.h"
 #include "game/board/bricks/holders/MagicZombieBlock.h"
 #include "game/board/bricks/holders/Sink.h"
+#include "game/board/bricks/mechanisms/Spring.h"
+#include "game/board/bricks/monsters/BurrowBrickMonster.h"
+#include "game/board/bricks/monsters/JumpMonster.h"
+#include "game/board/bricks/monsters/PharaohMonster.h"
+#include "game/board/bricks/monsters/SummonTombstone.h"
+#include "game/board/bricks/monsters/ThrowBombMonster.h"
+#include "game/board/bricks/monsters/Tombstone.h"
+#include "game/board/bricks/monsters/TreasureMonster.h"
+#include "game/board/bricks/monsters/ZombieBox.h"
 #include "game/board/bricks/pickups/AddBall.h"
 #include "game/board/bricks/pickups/BulletBag.h"
 #include "game/board/bricks/pickups/CrossLaser.h"
@@ -103,6 +112,17 @@ const std::vector<BrickCatalogue::Kind>& BrickCatalogue::Kinds() {
       Entry<Lightning>("Lightning"),
       Entry<Aircraft>("Aircraft"),
       Entry<IceBombBrick>("IceBrick"),
+      // monsters and the boxes that hold a zombie
+      Entry<BurrowBrickMonster>("MinersMonster"),
+      Entry<ThrowBombMonster>("ThrowBombMonster"),
+      Entry<JumpMonster>("JumpMonster"),
+      Entry<PharaohMonster>("PharaohMonster"),
+      Entry<SummonTombstone>("SummonTombstone"),
+      Entry<TreasureMonster>("TreasureMonster"),
+      Entry<ZombieBox>("ZombieBox"),
+      Entry<Tombstone>("Tombstone"),
+      // mechanisms
+      Entry<Spring>("Spring"),
       // the board's own cell holder of big bricks
       Entry<PlaceholderBrick>("Placeholder"),
       // cell holders

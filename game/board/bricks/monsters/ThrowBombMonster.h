@@ -1,0 +1,21 @@
+#pragma once
+#include "game/board/bricks/exploders/BombMonsterBrick.h"
+
+class ThrownBomb;
+
+// A bomb monster that throws a bomb at the cannon after every step down: the cannon loses 2 life
+// at once, and when the bomb lands the board checks whether the game is over. Killed, it blows up
+// the 3 x 3 square around it like any bomb monster.
+class ThrowBombMonster : public BombMonsterBrick {
+ public:
+  static constexpr int kBombDamage = 2;
+
+  void AfterMoveDown() override;
+  void BuildLook() override;
+
+ protected:
+  std::string GetSkinKey() const override { return "throwbomb"; }
+
+ private:
+  ThrownBomb* TakeBomb();
+};
