@@ -107,11 +107,10 @@ TEST_F(MonsterSceneTest, ABurrowerDigsInAtOneTurnEndAndOutAtTheNextButNotOnAnInt
                                           ECharacterState::Interrupt);
   EXPECT_FALSE(miner->inGround);
 
-  // Restored after the step down, the snapshot's cell is empty: the miner is made there again.
+  // Restored after the step down, the miner goes back to the snapshot's cell, in the ground again.
   zone().ReturnMemento(*snapshot);
   auto* back = dynamic_cast<BurrowBrickMonster*>(At(snapX, snapY));
   ASSERT_NE(back, nullptr);
-  ASSERT_NE(back, miner);
   EXPECT_TRUE(back->inGround);
   EXPECT_FALSE(back->LifeTextVisible());
   EXPECT_EQ(back->life, afterFirst);

@@ -29,7 +29,7 @@ cmp -s "$tmp/a" "$tmp/b" || fail "two runs of the same arguments differ"
 "$bin" sim --level "$tmp/monsters.json" --seed 7 "${aims[@]}" >"$tmp/d"
 cmp -s "$tmp/c" "$tmp/d" || fail "two runs with --seed 7 differ"
 
-types() { sed -n "$1p" "$2" | grep -o '"type":[0-9]*,"x"' | grep -o '[0-9]*' | sort -n | uniq | tr '\n' ' '; }
+types() { sed -n "$1p" "$2" | sed "s/\"holders\".*//" | grep -o '"type":[0-9]*,"x"' | grep -o '[0-9]*' | sort -n | uniq | tr '\n' ' '; }
 [ "$(types 1 "$tmp/a")" = "30 31 32 33 37 40 44 51 " ] || fail "start kinds: $(types 1 "$tmp/a")"
 # Summoned zombies: a tombstone's of 20 to 29 life, the pharaoh's of 8.
 grep '"event":"turn"' "$tmp/a" | grep -q '"type":1,"x":[0-9]*,"y":[0-9]*,"life":2[0-9],' || fail "no tombstone summon"
