@@ -2,6 +2,7 @@
 #include <string>
 
 #include "game/board/BoardDeps.h"
+#include "game/cannon/BallSpecies.h"
 #include "game/flow/GameController.h"
 
 class IGameModeRunner;
@@ -63,4 +64,13 @@ class IBoardGame {
   virtual void SetBallColor(BallBase* ball, BrickColor color) {}
   // Coins won on the board during a game (a coin monster's death), flying from a world point.
   virtual void RewardCoins(int count, eng::Vec3 from) {}
+
+  // What board mechanisms ask of the cannon and its balls (no cannon: nothing happens).
+  // Ends a ball's flight as if it had landed where it is: the first of a volley fixes where the
+  // cannon goes next.
+  virtual void LandBall(BallBase* ball) {}
+  // The balls of the coming turn at this place of the colour list are rainbow balls (1: the next).
+  virtual void SetRainbowBalls(int index) {}
+  // A coming turn fires balls of this species.
+  virtual void RegisterBallSpecies(BallSpecies species) {}
 };

@@ -1,6 +1,7 @@
 #include "game/scene/SceneBoardGame.h"
 
 #include "game/cannon/BallBase.h"
+#include "game/cannon/BallSpeciesManager.h"
 #include "game/cannon/Character.h"
 #include "game/cannon/GameBallSession.h"
 #include "game/cannon/GameAreaAdjust.h"
@@ -113,3 +114,11 @@ void SceneBoardGame::SetBallColor(BallBase* ball, BrickColor color) {
 void SceneBoardGame::RewardCoins(int count, eng::Vec3 from) {
   if (count > 0) ScoreController::Instance().Coins += count;
 }
+
+void SceneBoardGame::LandBall(BallBase* ball) {
+  if (Character* c = Character::Instance(); c && ball) c->StopBall(ball, true);
+}
+
+void SceneBoardGame::SetRainbowBalls(int index) { GameBallSession::SetRainbowTimeIndex(index); }
+
+void SceneBoardGame::RegisterBallSpecies(BallSpecies species) { BallSpeciesManager::Instance().RegisterNewBall(species); }

@@ -28,4 +28,7 @@ class SceneBoardGame : public IBoardGame {
   void RedirectBall(BallBase* ball, eng::Vec2 at, eng::Vec2 dir) override;
   void SetBallColor(BallBase* ball, BrickColor color) override;
   void RewardCoins(int count, eng::Vec3 from) override;
+  void LandBall(BallBase* ball) override;
+  void SetRainbowBalls(int index) override;
+  void RegisterBallSpecies(BallSpecies species) override;
 };

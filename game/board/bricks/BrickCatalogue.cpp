@@ -13,6 +13,14 @@
 #include "game/board/bricks/exploders/IceBombBrick.h"
 #include "game/board/bricks/exploders/Lightning.h"
 #include "game/board/bricks/exploders/VerFirecracker.h"
+#include "game/board/bricks/mechanisms/GearBrick.h"
+#include "game/board/bricks/mechanisms/KeyBrick.h"
+#include "game/board/bricks/mechanisms/LockBrick.h"
+#include "game/board/bricks/mechanisms/MovingBlock.h"
+#include "game/board/bricks/mechanisms/Portal.h"
+#include "game/board/bricks/mechanisms/QuestionMarkBrick.h"
+#include "game/board/bricks/mechanisms/QuestionMarkWood.h"
+#include "game/board/bricks/mechanisms/RotatingCannon.h"
 #include "game/board/bricks/pickups/AddBall.h"
 #include "game/board/bricks/pickups/BulletBag.h"
 #include "game/board/bricks/pickups/CrossLaser.h"
@@ -88,6 +96,15 @@ const std::vector<BrickCatalogue::Kind>& BrickCatalogue::Kinds() {
       Entry<Lightning>("Lightning"),
       Entry<Aircraft>("Aircraft"),
       Entry<IceBombBrick>("IceBrick"),
+      // board mechanisms
+      Entry<Portal>("Portal"),
+      Entry<RotatingCannon>("RotatingCannon"),
+      Entry<GearBrick>("Gear"),
+      Entry<MovingBlock>("MovingBlock"),
+      Entry<KeyBrick>("Key"),
+      Entry<LockBrick>("Lock"),
+      Entry<QuestionMarkBrick>("QuestionMark"),
+      Entry<QuestionMarkWood>("QuestionMarkWood"),
       // the board's own cell holder of big bricks
       Entry<PlaceholderBrick>("Placeholder"),
   };
