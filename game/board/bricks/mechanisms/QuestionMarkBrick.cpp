@@ -22,8 +22,8 @@ void QuestionMarkBrick::OnDie() {
   if (gives) DeriveBall();
 }
 
-void QuestionMarkBrick::DeriveBall() {
-  switch (Draw()) {
+void QuestionMarkBrick::Give(QuestionMarkType prize) {
+  switch (prize) {
     case QuestionMarkType::RainbowBall:
       Game().SetRainbowBalls(1);
       break;

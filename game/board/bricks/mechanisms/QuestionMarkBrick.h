@@ -16,8 +16,9 @@ class QuestionMarkBrick : public BrickBase {
   void BuildLook() override;
   // The prize of one draw.
   static QuestionMarkType Draw();
-  // Hands out one prize.
-  virtual void DeriveBall();
+  // Draws a prize and hands it out.
+  virtual void DeriveBall() { Give(Draw()); }
+  void Give(QuestionMarkType prize);
 
  protected:
   eng::TextRenderer* mark_ = nullptr;
