@@ -403,6 +403,7 @@ TEST_P(QuestionMarkPrizeTest, ReachesTheCannon) {
   ASSERT_NE(mark, nullptr);
   engine().RunUntil([&] { return cannon().State() == ECharacterState::None && !cannon().Moving(); }, 600, kFrame);
   const size_t queued = BallSpeciesManager::Instance().RegisterBalls().size();
+  mark->HandleCollider();  // as in its death: its own balls fly out of it
   mark->Give(GetParam().prize);
   const auto& queue = BallSpeciesManager::Instance().RegisterBalls();
   switch (GetParam().prize) {
