@@ -51,10 +51,12 @@ void GearBrick::BuildLook() {
     tooth->transform()->SetLocalRotation(45.f * i);
     BrickPainter::Quad(*brickRender, tooth, {0, 0}, {0.9f, 0.16f}, Palette::Gear);
   }
-  bodyShape = BrickPainter::Circle(*brickRender, wheel, {0, 0}, 0.7f, Palette::Gear);
-  BrickPainter::Circle(*brickRender, wheel, {0, 0}, 0.34f, Palette::GearHub);
-  BrickPainter::Circle(*brickRender, wheel, {0.2f, 0}, 0.1f, Palette::GearHub);
-  BrickPainter::Circle(*brickRender, wheel, {0, 0}, 0.12f, Palette::IronHint);
+  // Over the teeth (drawn after them): the disc, the hub and a bolt that shows the turning.
+  eng::GameObject* disc = eng::GameObject::Create("Disc", wheel_);
+  bodyShape = BrickPainter::Circle(*brickRender, disc, {0, 0}, 0.7f, Palette::Gear);
+  BrickPainter::Circle(*brickRender, disc, {0, 0}, 0.34f, Palette::GearHub);
+  BrickPainter::Circle(*brickRender, disc, {0.22f, 0}, 0.09f, Palette::GearHub);
+  BrickPainter::Circle(*brickRender, disc, {0, 0}, 0.12f, Palette::IronHint);
 }
 
 void GearBrick::ApplyLook() {
