@@ -311,6 +311,25 @@ TEST_F(MechanismSceneTest, AKeyOpensTheLockOfItsColourAndTheHeldBrickTakesTheCel
   EXPECT_NEAR(freed->transform()->localScale().x, zone().CellSize(), 1e-5f);
 }
 
+TEST_F(MechanismSceneTest, ACagedMovingBlockWaitsInItsLockAndSlidesOnceLetOut) {
+  Play(Level(1, R"(, {"type": 45, "x": 3, "y": 2, "life": 1, "brickColor": "Green"},
+                    {"type": 46, "x": 5, "y": 6, "life": 1, "brickColor": "Green",
+                     "subBrick": {"type": 48, "life": 9, "brickColor": "Green"}})"));
+  auto* lock = Kind<LockBrick>(5, 6);
+  ASSERT_TRUE(lock && lock->deriveBrick);
+  BrickBase* caged = lock->deriveBrick;
+  const eng::Vec3 inCage = caged->transform()->localPosition();
+  RunSeconds(3);
+  EXPECT_EQ(caged->transform()->localPosition().x, inCage.x);
+  EXPECT_EQ(CountOfType(BrickType::MovingBlock), 0);  // not on the board yet
+  ASSERT_TRUE(Shoot(0));
+  RunSeconds(1.5f);
+  ASSERT_EQ(CountOfType(BrickType::MovingBlock), 1);
+  const float out = caged->transform()->position().x;
+  RunSeconds(1);
+  EXPECT_NE(caged->transform()->position().x, out);
+}
+
 TEST_F(MechanismSceneTest, TwoKeysOfOneColourDyingInOneFlightOpenOneLockOnce) {
   // Two balls up column 3: the first breaks the lower key, the second flies through its cell and
   // breaks the upper one.

@@ -40,6 +40,8 @@ void LockBrick::MakeHeldBrick() {
   if (!held) return;
   heldShowsLife_ = held->LifeTextVisible();
   held->UnAttacked();
+  // Inert while caged: no turn-end actions, no moving (drawn all the same).
+  held->SetEnabled(false);
   held->posX = posX;
   held->posY = posY;
   eng::Transform* t = held->transform();
@@ -76,6 +78,7 @@ void LockBrick::ReleaseHeldBrick() {
   deriveBrick = nullptr;
   if (!held) return;
   brickRender->Remove(held->gameObject());
+  held->SetEnabled(true);
   if (!zone) return;
   eng::Transform* t = held->transform();
   t->SetParent(zone->transform(), true);
@@ -100,6 +103,7 @@ void LockBrick::Recycle() {
   if (BrickBase* held = deriveBrick) {
     deriveBrick = nullptr;
     brickRender->Remove(held->gameObject());
+    held->SetEnabled(true);  // the pool hands it out whole
     if (zone) held->transform()->SetParent(zone->transform(), true);
     held->Recycle();
   }

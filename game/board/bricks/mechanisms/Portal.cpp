@@ -101,6 +101,11 @@ void Portal::Dispose() {
   BrickBase::Dispose();
 }
 
+void Portal::ReturnMemento(const Memento& memento) {
+  isUsed = false;  // back as before the shot that used it; it keeps its partner
+  BrickBase::ReturnMemento(memento);
+}
+
 void Portal::BuildLook() {
   ring_ = BrickPainter::Circle(*brickRender, Body(), {0, 0}, kRingSize, Palette::PortalLone);
   bodyShape = ring_;

@@ -25,6 +25,7 @@ class Portal : public BrickBase {
   void OnBallsDown(AppEvent& evt) override;
   void OnDie() override;
   void Dispose() override;
+  void ReturnMemento(const Memento& memento) override;
   void BuildLook() override;
   void ApplyLook() override;
 
