@@ -32,8 +32,8 @@ std::optional<InjureResult> GearBrick::Injured(const DamageInfo& info) {
 }
 
 void GearBrick::Update() {
-  if (!wheel_ || state == EState::Die) return;
-  float dt = eng::Time::deltaTime();
+  const float dt = eng::Time::deltaTime();
+  if (!wheel_ || state == EState::Die || dt <= 0) return;  // held while the game is paused
   float extra = std::min(boost_, kHitTurn / kHitTurnTime * dt);
   boost_ -= extra;
   float a = wheel_->localRotation() - kIdleTurn * dt - extra;

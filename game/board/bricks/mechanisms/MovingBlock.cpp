@@ -42,13 +42,15 @@ void MovingBlock::UpdateCell() {
 void MovingBlock::Update() {
   // Held still while stepping down, frozen, dying, or not standing in its own cell (held in a lock).
   if (!zone || isMoving || state != EState::Idle || zone->GetBrick(posX, posY) != this) return;
+  const float dt = eng::Time::deltaTime();
+  if (dt <= 0) return;  // paused: it waits (and lets an idle window sleep)
   if (!CanMove()) {
     direction = -direction;
     ShowDirection();
   }
   if (!CanMove()) return;
   eng::Vec3 p = transform()->position();
-  p.x += direction * moveSpeed * zone->CellSize() * eng::Time::deltaTime();
+  p.x += direction * moveSpeed * zone->CellSize() * dt;
   transform()->SetPosition(p);
   UpdateCell();
   eng::Engine::RequestNextFrame();

@@ -21,9 +21,10 @@ eng::Vec2 RotatingCannon::Aim() const {
 }
 
 void RotatingCannon::Update() {
-  if (!cannonTransform || state == EState::Die) return;
+  const float dt = eng::Time::deltaTime();
+  if (!cannonTransform || state == EState::Die || dt <= 0) return;
   // Game time: the same turn in every run, held while the game is paused.
-  float a = cannonTransform->localRotation() + kTurnSpeed * eng::Time::deltaTime();
+  float a = cannonTransform->localRotation() + kTurnSpeed * dt;
   if (a >= 360.f) a -= 360.f;
   cannonTransform->SetLocalRotation(a);
   eng::Engine::RequestNextFrame();
