@@ -451,16 +451,37 @@ INSTANTIATE_TEST_SUITE_P(Prizes, QuestionMarkPrizeTest,
                                            PrizeCase{QuestionMarkType::LightningBall, BallSpecies::Lightning},
                                            PrizeCase{QuestionMarkType::DamageDeeperBall, BallSpecies::DamageDeeper}));
 
-TEST(QuestionMarkDrawTest, DoubleDamageComesAbout1111TimesIn1115AndEveryOtherPrizeSometimes) {
-  int counts[5] = {};
-  const int draws = 111500;
-  for (int seed = 1; seed <= 50; ++seed) {
-    GameRandom::Seed(static_cast<uint64_t>(seed));
-    for (int i = 0; i < draws / 50; ++i) ++counts[static_cast<int>(QuestionMarkBrick::Draw())];
+TEST_F(MechanismSceneTest, QuestionMarksGiveDoubleDamageAbout1111TimesIn1115AndEveryOtherPrizeSometimes) {
+  // Thousands of question marks die on the board one after another (seeded, so the same counts every
+  // run); what reaches the cannon is counted.
+  Play(Level(1, ""));
+  engine().RunUntil([&] { return cannon().State() == ECharacterState::None && !cannon().Moving(); }, 600, kFrame);
+  auto& queue = BallSpeciesManager::Instance().RegisterBalls();
+  int rainbow = 0, volleys = 0, sleep = 0, lightning = 0, heavy = 0;
+  const int deaths = 11150;
+  for (int i = 0; i < deaths; ++i) {
+    BrickBase* mark = zone().CreateSingleBrick(BrickData(static_cast<int>(BrickType::QuestionMark), 3, 3, 1), 3, 3);
+    ASSERT_NE(mark, nullptr);
+    const size_t queued = queue.size(), flying = cannon().work_Ball.size();
+    mark->OnDie();
+    if (queue.size() > queued) {
+      BallSpecies s = queue.back();
+      (s == BallSpecies::Sleep ? sleep : s == BallSpecies::Lightning ? lightning : heavy) += 1;
+    } else if (GameBallSession::brickColorList[1] == BrickColor::Rainbow) {
+      ++rainbow;
+      GameBallSession::brickColorList[1] = BrickColor::Green;
+    } else if (cannon().work_Ball.size() == flying + QuestionMarkBrick::kAddBallCount) {
+      ++volleys;
+    }
+    if (i % 50 == 49) RunSeconds(0.25f);  // the dead go back to the pool
   }
-  // 111 100 expected; the spread of so many draws is about 21.
-  EXPECT_NEAR(counts[static_cast<int>(QuestionMarkType::DamageDeeperBall)], 111100, 150);
-  for (int t = 0; t < 4; ++t) EXPECT_NEAR(counts[t], 100, 45) << t;
+  EXPECT_EQ(rainbow + volleys + sleep + lightning + heavy, deaths) << rainbow << " " << volleys << " " << sleep << " " << lightning;
+  // 11 110 expected, with a spread of about 6.
+  EXPECT_NEAR(heavy, 11110, 30) << rainbow << " " << volleys << " " << sleep << " " << lightning;
+  for (int n : {rainbow, volleys, sleep, lightning}) {
+    EXPECT_GE(n, 1);
+    EXPECT_LE(n, 25);
+  }
 }
 
 }  // namespace
