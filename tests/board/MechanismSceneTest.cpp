@@ -224,6 +224,19 @@ TEST_F(MovingBlockSceneTest, ABlockBetweenTwoBricksTurnsBackAtEach) {
   EXPECT_GE(s.minGap, zone().CellSize() * 0.99f);
 }
 
+TEST_F(MovingBlockSceneTest, ABlockShutInOnBothSidesWaitsWithoutTurningToAndFro) {
+  Play(Level(1, R"(, {"type": 3, "x": 2, "y": 5, "life": 1}, {"type": 48, "x": 3, "y": 5, "life": 9, "brickColor": "Green"},
+                    {"type": 3, "x": 4, "y": 5, "life": 1})"));
+  auto* block = Kind<MovingBlock>(3, 5);
+  ASSERT_NE(block, nullptr);
+  const float x = block->transform()->position().x;
+  Sweep s = Watch(block, 3, {2, 4}, 5);
+  EXPECT_EQ(s.minX, 3);
+  EXPECT_EQ(s.maxX, 3);
+  EXPECT_EQ(s.turns, 0);
+  EXPECT_EQ(block->transform()->position().x, x);
+}
+
 TEST_F(MovingBlockSceneTest, ABlockOnAnEmptyRowCrossesTheBoardAndTurnsAtTheEdges) {
   Play(Level(1, R"(, {"type": 48, "x": 3, "y": 5, "life": 9, "brickColor": "Green"})"));
   auto* block = Kind<MovingBlock>(3, 5);

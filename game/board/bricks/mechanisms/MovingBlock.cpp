@@ -46,9 +46,12 @@ void MovingBlock::Update() {
   if (dt <= 0) return;  // paused: it waits (and lets an idle window sleep)
   if (!CanMove()) {
     direction = -direction;
+    if (!CanMove()) {
+      direction = -direction;  // shut in on both sides: it waits, its arrow still
+      return;
+    }
     ShowDirection();
   }
-  if (!CanMove()) return;
   eng::Vec3 p = transform()->position();
   p.x += direction * moveSpeed * zone->CellSize() * dt;
   transform()->SetPosition(p);
