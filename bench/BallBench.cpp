@@ -239,6 +239,12 @@ BENCHMARK(BM_EffectVolley)->Unit(benchmark::kMillisecond);
 // among the bricks they carry.
 void BM_ConveyorVolley(benchmark::State& state) { Volleys(state, "conveyor11.json", 5.0); }
 BENCHMARK(BM_ConveyorVolley)->Unit(benchmark::kMillisecond);
+// A volley of 2000 balls on an 11-column board of sliding blocks (bench/data/moving11.json): six rows
+// of three moving blocks, each sliding in its row and turning at the others and the walls, under
+// zombies behind a row of iron. Every block moves its collider every frame and changes cells as it
+// slides, while the balls bounce among them.
+void BM_MovingBlockVolley(benchmark::State& state) { Volleys(state, "moving11.json", 5.0); }
+BENCHMARK(BM_MovingBlockVolley)->Unit(benchmark::kMillisecond);
 
 // One full headless frame (fixed step, update, late update, drawing into the null renderer, end of
 // frame) with 500 balls in flight; a frame of 0.02 s holds exactly one fixed step.

@@ -11,7 +11,7 @@ import statistics
 import sys
 
 TO_NS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
-FAMILIES = ["BM_BallStep", "BM_Box2DBodiesStep", "BM_Volley", "BM_EffectVolley", "BM_ConveyorVolley", "BM_CircleCast",
+FAMILIES = ["BM_BallStep", "BM_Box2DBodiesStep", "BM_Volley", "BM_EffectVolley", "BM_ConveyorVolley", "BM_MovingBlockVolley", "BM_CircleCast",
             "BM_EventDispatch", "BM_LevelLoad", "BM_Frame"]
 BALL_COUNTS = [100, 500, 2000]
 
@@ -98,7 +98,7 @@ def main():
             target, verdict = "≤ 150 ns/ball-step", check(per is not None and per <= 150)
         elif name == "BM_Frame/500":
             target, verdict = "≤ 2 ms", check(time_ns(run) <= 2e6)
-        elif name.startswith(("BM_Volley", "BM_EffectVolley", "BM_ConveyorVolley")) and "x_real_time" in run:
+        elif name.startswith(("BM_Volley", "BM_EffectVolley", "BM_ConveyorVolley", "BM_MovingBlockVolley")) and "x_real_time" in run:
             # Only a benchmark that simulates a whole volley can say how much faster than play it runs.
             target, verdict = "≥ 300× real time", check(float(run["x_real_time"]) >= 300)
         value = fmt_time(time_ns(run))

@@ -21,7 +21,7 @@ extras="$tmp/extras.tsv"  # item <TAB> value <TAB> number or empty, for the tabl
 : > "$extras"
 
 # Benchmarks ------------------------------------------------------------------------------------------
-filter='^(BM_BallStep|BM_Box2DBodiesStep|BM_Volley|BM_EffectVolley|BM_ConveyorVolley|BM_CircleCast|BM_EventDispatch|BM_LevelLoad|BM_Frame)([A-Z_/]|$)'
+filter='^(BM_BallStep|BM_Box2DBodiesStep|BM_Volley|BM_EffectVolley|BM_ConveyorVolley|BM_MovingBlockVolley|BM_CircleCast|BM_EventDispatch|BM_LevelLoad|BM_Frame)([A-Z_/]|$)'
 echo "Running benchmarks (filter $filter) ..." >&2
 # Shared machines swing single runs by a third: unless told otherwise, the table shows the medians of
 # five repetitions.

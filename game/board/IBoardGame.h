@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/board/BoardDeps.h"
+#include "game/cannon/BallSpecies.h"
 #include "game/flow/GameController.h"
 
 class IGameModeRunner;
@@ -70,4 +71,12 @@ class IBoardGame {
   virtual std::vector<BrickColor> LevelBrickColors() const { return {}; }
   // Shows the cannon's life as it is now on its life bar (a thrown bomb has landed).
   virtual void CharacterApplyStatus() {}
+  // What board mechanisms ask of the cannon and its balls (no cannon: nothing happens).
+  // Ends a ball's flight as if it had landed where it is: the first of a volley fixes where the
+  // cannon goes next.
+  virtual void LandBall(BallBase* ball) {}
+  // The balls of the coming turn at this place of the colour list are rainbow balls (1: the next).
+  virtual void SetRainbowBalls(int index) {}
+  // A coming turn fires balls of this species.
+  virtual void RegisterBallSpecies(BallSpecies species) {}
 };

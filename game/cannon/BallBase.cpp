@@ -205,7 +205,11 @@ void BallBase::Hit(Vec2 dir) {
 
 void BallBase::Push(Vec2 dir) {
   if (!targetObj) targetObj = BottomBoardObject();
-  if (targetObj) ignoreObjects.push_back(targetObj.get());
+  // A flight starts with the bottom board as its last target. That must not hide the board from a
+  // ball a brick sends downwards from mid-board (it would be handed back at once, in the air); a
+  // rising ball passes over the board anyway (below).
+  eng::GameObject* last = targetObj.get();
+  if (last && !(dir.y < 0 && last == BottomBoardObject())) ignoreObjects.push_back(last);
   if (PortalTarget) {
     ignoreObjects.push_back(PortalTarget);
     PortalTarget = nullptr;

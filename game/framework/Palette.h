@@ -152,4 +152,20 @@ inline constexpr Color SpringPlate = Color::Hex(0x7A8599);
 inline constexpr Color LifeBarBack = Color::Hex(0x15182E);
 inline constexpr Color LifeBarFill = Color::Hex(0x3DDC84);
 inline constexpr Color LifeBarTrail = Color::Hex(0xFF3B3B);
+// Board mechanisms: portal pairs (each pair one hue; an entry a dark hole, an exit a bright core),
+// the rotating cannon, the gear, the moving block's arrow, the lock's cage and padlock, the question
+// mark.
+inline constexpr Color PortalPairs[3] = {Color::Hex(0x35E0E0), Color::Hex(0xFF8A3D), Color::Hex(0xE36BFF)};
+inline constexpr Color PortalLone = Color::Hex(0x8A90B0);
+inline constexpr Color PortalHole = Color::Hex(0x101226);
+inline constexpr Color PortalCore = Color::Hex(0xFFFFFF, 0.9f);
+inline constexpr Color CannonTurret = Color::Hex(0x5F6A80);
+inline constexpr Color CannonMuzzle = Color::Hex(0x2A2D3E);
+inline constexpr Color Gear = Color::Hex(0x9AA3B5);
+inline constexpr Color GearHub = Color::Hex(0x4A5266);
+inline constexpr Color MoveArrow = Color::Hex(0xFFFFFF, 0.85f);
+inline constexpr Color LockBack = Color::Hex(0x2A2D3E);
+inline constexpr Color LockShackle = Color::Hex(0xC9CED8);
+inline constexpr Color Keyhole = Color::Hex(0x101226);
+inline constexpr Color QuestionMark = Color::Hex(0xFFFFFF, 0.9f);
 }  // namespace Palette

@@ -1,6 +1,7 @@
 #include "game/scene/SceneBoardGame.h"
 
 #include "game/cannon/BallBase.h"
+#include "game/cannon/BallSpeciesManager.h"
 #include "game/cannon/Character.h"
 #include "game/cannon/GameBallSession.h"
 #include "game/cannon/GameAreaAdjust.h"
@@ -121,3 +122,10 @@ void SceneBoardGame::RewardCoins(int count, eng::Vec3 from) {
 
 std::vector<BrickColor> SceneBoardGame::LevelBrickColors() const { return GameBallSession::allBrickColorsInLevels; }
 void SceneBoardGame::CharacterApplyStatus() { GameDirector::Instance().CharacterApplyStatus(); }
+void SceneBoardGame::LandBall(BallBase* ball) {
+  if (Character* c = Character::Instance(); c && ball) c->StopBall(ball, true);
+}
+
+void SceneBoardGame::SetRainbowBalls(int index) { GameBallSession::SetRainbowTimeIndex(index); }
+
+void SceneBoardGame::RegisterBallSpecies(BallSpecies species) { BallSpeciesManager::Instance().RegisterNewBall(species); }

@@ -30,4 +30,7 @@ class SceneBoardGame : public IBoardGame {
   void RewardCoins(int count, eng::Vec3 from) override;
   std::vector<BrickColor> LevelBrickColors() const override;
   void CharacterApplyStatus() override;
+  void LandBall(BallBase* ball) override;
+  void SetRainbowBalls(int index) override;
+  void RegisterBallSpecies(BallSpecies species) override;
 };

@@ -67,7 +67,7 @@ TEST_F(BoardFinishTest, ResetReturnsEveryBrickToThePool) {
 }
 
 TEST_F(BoardFinishTest, EntriesOutsideTheBoardOrOfUnknownKindAreSkipped) {
-  BrickData unknown = Entry(BrickType::Portal, 2, 2, 1);
+  BrickData unknown = Entry(BrickType::None, 2, 2, 1);
   Start({Entry(BrickType::WoodBlock, 9, 2, 1), Entry(BrickType::WoodBlock, 1, -1, 1), unknown,
          Entry(BrickType::WoodBlock, 0, 0, 1)});
   EXPECT_EQ(zone->AllBricks().size(), 1u);

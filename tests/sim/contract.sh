@@ -84,7 +84,7 @@ tail -1 "$tmp/a.out" | grep -q '"coins":[0-9]*,"best":[0-3]}$' || fail "end line
 
 # Endless: the 11 x 14 board, no level number, the best score at the end; same seed, same bytes.
 aims=""
-for i in $(seq 1 40); do aims="$aims --aim $(( (i * 13) % 90 - 45 ))"; done
+for i in $(seq 1 120); do aims="$aims --aim $(( (i * 13) % 90 - 45 ))"; done
 "$bin" sim --endless --seed 3 $aims >"$tmp/e1.out"
 head -1 "$tmp/e1.out" | grep -q '^{"event":"start","width":11,"rows":14,' || fail "endless start: $(head -c 80 "$tmp/e1.out")"
 head -1 "$tmp/e1.out" | grep -q '"mode":"endless","level":null,"levelType":"None",\(.*,\)\?"holders":\[\][,}]' || fail "endless mode keys"

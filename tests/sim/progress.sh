@@ -57,7 +57,7 @@ echo '{"record":[{"Key":1,' >"$d/LevelRecord.json"
 
 # Endless best: kept across runs, and a damaged key-value file never fails the run.
 aims=""
-for i in $(seq 1 40); do aims="$aims --aim $(( (i * 13) % 90 - 45 ))"; done
+for i in $(seq 1 120); do aims="$aims --aim $(( (i * 13) % 90 - 45 ))"; done
 e="$tmp/endless"
 "$bin" sim --endless --seed 3 --data-dir "$e" $aims >"$tmp/e.out"
 best=$(field "$(tail -1 "$tmp/e.out")" best)

@@ -26,6 +26,14 @@
 #include "game/board/bricks/monsters/Tombstone.h"
 #include "game/board/bricks/monsters/TreasureMonster.h"
 #include "game/board/bricks/monsters/ZombieBox.h"
+#include "game/board/bricks/mechanisms/GearBrick.h"
+#include "game/board/bricks/mechanisms/KeyBrick.h"
+#include "game/board/bricks/mechanisms/LockBrick.h"
+#include "game/board/bricks/mechanisms/MovingBlock.h"
+#include "game/board/bricks/mechanisms/Portal.h"
+#include "game/board/bricks/mechanisms/QuestionMarkBrick.h"
+#include "game/board/bricks/mechanisms/QuestionMarkWood.h"
+#include "game/board/bricks/mechanisms/RotatingCannon.h"
 #include "game/board/bricks/pickups/AddBall.h"
 #include "game/board/bricks/pickups/BulletBag.h"
 #include "game/board/bricks/pickups/CrossLaser.h"
@@ -123,6 +131,15 @@ const std::vector<BrickCatalogue::Kind>& BrickCatalogue::Kinds() {
       Entry<Tombstone>("Tombstone"),
       // mechanisms
       Entry<Spring>("Spring"),
+      // board mechanisms
+      Entry<Portal>("Portal"),
+      Entry<RotatingCannon>("RotatingCannon"),
+      Entry<GearBrick>("Gear"),
+      Entry<MovingBlock>("MovingBlock"),
+      Entry<KeyBrick>("Key"),
+      Entry<LockBrick>("Lock"),
+      Entry<QuestionMarkBrick>("QuestionMark"),
+      Entry<QuestionMarkWood>("QuestionMarkWood"),
       // the board's own cell holder of big bricks
       Entry<PlaceholderBrick>("Placeholder"),
       // cell holders
