@@ -97,4 +97,12 @@ inline constexpr Color SleepBallMark = Color::Hex(0x6F78B8);
 inline constexpr Color HeavyBallRim = Color::Hex(0xFFFFFF, 0.9f);
 inline constexpr Color LightningBallCore = Color::Hex(0xFFD54A);
 inline constexpr Color SpeedUpBadge = Color::Hex(0xFF8A3D);
+// The prop buttons: the button of a prop in effect, of one ready or locked; the lock; the icons' own
+// strokes (the super aim's sight, the bomb's shell and fuse).
+inline constexpr Color PropBg = Color::Hex(0x4A5294);
+inline constexpr Color PropBgGray = Color::Hex(0x2C3260);
+inline constexpr Color PropBgBorder = Color::Hex(0x5A63A8);
+inline constexpr Color PropLockShade = Color::Hex(0x14172E, 0.55f);
+inline constexpr Color PropLock = Color::Hex(0xAEB3D6);
+inline constexpr Color PropSight = Color::Hex(0xFF5A5F);
 }  // namespace Palette

@@ -5,7 +5,8 @@
 
 // The simulator's command line:
 //   brickball sim (--level FILE | --main [N] | --endless | --challenge) [--data-dir DIR]
-//                 [--revive no|coins] [--assets DIR] [--seed S] [--aim DEG | --tap X Y]... [--turns N]
+//                 [--revive no|coins] [--assets DIR] [--seed S] [--aim DEG | --tap X Y | --prop ID]...
+//                 [--turns N]
 //   brickball sim --help | --version
 struct SimOptions {
   enum class Mode { Level, Main, Endless, Challenge };
@@ -20,12 +21,13 @@ struct SimOptions {
   std::string assetsDir;
   unsigned long long seed = 1;
   std::vector<double> aims;
-  // What the player does, in order: a volley (--aim) or a tap on a board cell (--tap) before the
-  // next volley.
+  // What the player does, in order: a volley (--aim), a tap on a board cell (--tap) or a press on a
+  // prop's button (--prop) before the next volley.
   struct Step {
-    enum class Kind { Aim, Tap } kind = Kind::Aim;
+    enum class Kind { Aim, Tap, Prop } kind = Kind::Aim;
     double aim = 0;
     int x = 0, y = 0;
+    int prop = 0;
   };
   std::vector<Step> steps;
   int maxTurns = -1;

@@ -4,6 +4,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/cannon/Character.h"
+#include "game/cannon/Ids.h"
+#include "game/framework/table/Table.h"
+#include "game/meta/GuidePerformer.h"
+#include "game/meta/prop/PropModel.h"
+#include "game/ui/prop/PropUIItem.h"
 #include "game/flow/Reg.h"
 #include "game/framework/Palette.h"
 #include "game/ui/UiBuild.h"
@@ -24,6 +29,11 @@ GamePanelBottom* GamePanelBottom::Create(eng::Transform* parent) {
   bottom->recallButton->onClick = [bottom] { bottom->Function_StopAllBall(); };
   bottom->panel_Function = fn->gameObject();
   bottom->panel_Function->SetActive(false);
+  RectTransform* props = UiBuild::Node("Props", root->transform(), RectTransform());
+  props->Stretch();
+  for (int i = 0; i < kPropButtons; ++i)
+    bottom->propUiItems.push_back(PropUIItem::Create(props->transform(), {(i - (kPropButtons - 1) * 0.5f) * 120.f, 2}));
+  bottom->panel_Prop = props->gameObject();
   return bottom;
 }
 
@@ -45,9 +55,43 @@ void GamePanelBottom::SetFunctionPanel(bool on) {
   if (recallButton) recallButton->SetInteractable(on);
 }
 
-void GamePanelBottom::ResetProp() { SetFunctionPanel(false); }
-void GamePanelBottom::HitBall(AppEvent&) { SetFunctionPanel(true); }
-void GamePanelBottom::BallFallDown(AppEvent&) { SetFunctionPanel(false); }
+void GamePanelBottom::ResetProp() {
+  SetFunctionPanel(false);
+  BindProps();
+  SetPropPanel(true);
+}
+void GamePanelBottom::HitBall(AppEvent&) {
+  SetFunctionPanel(true);
+  if (!GuidePerformer::Instance().IsRunning()) SetPropPanel(false);
+}
+void GamePanelBottom::BallFallDown(AppEvent&) {
+  SetFunctionPanel(false);
+  if (!GuidePerformer::Instance().IsRunning()) SetPropPanel(true);
+}
+
+void GamePanelBottom::SetPropPanel(bool on) {
+  if (panel_Prop) panel_Prop->SetActive(on);
+  for (PropUIItem* item : propUiItems)
+    if (item->button) item->button->SetInteractable(on);
+}
+
+void GamePanelBottom::BindProps() {
+  if (!(character ? character : Character::Instance())) return;
+  auto table = Table<PropModel>::Ins();
+  std::vector<const PropModel*> rows;
+  if (table)
+    for (const PropModel* m : table->GetAllModel())
+      if (m->id != Ids::Prop_Iron) rows.push_back(m);
+  addBallNumText = nullptr;
+  for (std::size_t k = 0; k < propUiItems.size(); ++k) {
+    PropUIItem* item = propUiItems[k];
+    // A button with no row left stays out of sight.
+    item->gameObject()->SetActive(k < rows.size());
+    if (k >= rows.size()) continue;
+    item->InitData(rows[k]->id);
+    if (rows[k]->id == Ids::Prop_AddBall) addBallNumText = item->badge;
+  }
+}
 
 void GamePanelBottom::Function_StopAllBall() {
   Character* cannon = character ? character : Character::Instance();

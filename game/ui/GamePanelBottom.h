@@ -1,19 +1,28 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
 
 namespace eng {
 class Button;
+class Text;
 }
 class AppEvent;
 class Character;
+class PropUIItem;
 
 // The bar under the board. While balls fly it offers the recall button, which brings every ball
-// home at once and ends the turn; between turns it is empty until the props arrive.
+// home at once and ends the turn; between turns it shows the prop buttons.
 class GamePanelBottom : public eng::Component {
  public:
   Character* character = nullptr;
   eng::GameObject* panel_Function = nullptr;
   eng::Button* recallButton = nullptr;
+  // Between turns: one button per prop of the table but iron, in the table's order.
+  static constexpr int kPropButtons = 4;
+  eng::GameObject* panel_Prop = nullptr;
+  std::vector<PropUIItem*> propUiItems;
+  eng::Text* addBallNumText = nullptr;
 
   static GamePanelBottom* Create(eng::Transform* parent);
 
@@ -29,4 +38,6 @@ class GamePanelBottom : public eng::Component {
 
  private:
   void SetFunctionPanel(bool on);
+  void SetPropPanel(bool on);
+  void BindProps();
 };
