@@ -102,7 +102,7 @@ inline constexpr Color SpeedUpBadge = Color::Hex(0xFF8A3D);
 inline constexpr Color PropBg = Color::Hex(0x4A5294);
 inline constexpr Color PropBgGray = Color::Hex(0x2C3260);
 inline constexpr Color PropBgBorder = Color::Hex(0x5A63A8);
-inline constexpr Color PropLockShade = Color::Hex(0x14172E, 0.55f);
+inline constexpr Color PropLockShade = Color::Hex(0x14172E, 0.75f);
 inline constexpr Color PropLock = Color::Hex(0xAEB3D6);
 inline constexpr Color PropSight = Color::Hex(0xFF5A5F);
 }  // namespace Palette

@@ -29,7 +29,7 @@ using eng::RectTransform;
 using eng::Vec2;
 
 namespace {
-constexpr Vec2 kSize{108, 78};
+constexpr Vec2 kSize{104, 70};
 
 const PropModel* Row(int id) {
   auto table = Table<PropModel>::Ins();
@@ -51,14 +51,14 @@ PropUIItem* PropUIItem::Create(eng::Transform* parent, Vec2 position) {
   item->button->onClick = [self] {
     if (PropUIItem* p = self.get()) p->OnClick();
   };
-  item->ico = UiBuild::Node("Icon", root->transform(), RectTransform({0.5f, 0.5f}, {PropIcon::kSize, PropIcon::kSize}, {0, 10}));
+  item->ico = UiBuild::Node("Icon", root->transform(), RectTransform({0.5f, 0.5f}, {PropIcon::kSize, PropIcon::kSize}, {0, 9}));
   item->propTextColor[0] = Palette::Text;
   item->propTextColor[1] = Palette::TextDim;
-  item->coinIco = UiBuild::Node("Coin", root->transform(), RectTransform({0.5f, 0.5f}, {16, 16}, {-22, -24}))
+  item->coinIco = UiBuild::Node("Coin", root->transform(), RectTransform({0.5f, 0.5f}, {16, 16}, {-22, -22}))
                       ->gameObject()
                       ->AddComponent<eng::Image>(Palette::Gold, 8);
   item->coinIco->raycastTarget = false;
-  item->propCount = UiBuild::Node("Count", root->transform(), RectTransform({0.5f, 0.5f}, {100, 24}, {0, -24}))
+  item->propCount = UiBuild::Node("Count", root->transform(), RectTransform({0.5f, 0.5f}, {100, 22}, {0, -22}))
                         ->gameObject()
                         ->AddComponent<eng::Text>("", 20, Palette::Text, true);
   item->badge = UiBuild::Node("Badge", root->transform(), RectTransform({1, 1}, {44, 22}, {-20, -12}))
@@ -76,10 +76,10 @@ PropUIItem* PropUIItem::Create(eng::Transform* parent, Vec2 position) {
         ->AddComponent<eng::Image>(Palette::PropLock, radius)
         ->raycastTarget = false;
   };
-  part({5, 14}, {-7, 14}, 2.5f);
-  part({5, 14}, {7, 14}, 2.5f);
-  part({19, 5}, {0, 20}, 2.5f);
-  part({26, 20}, {0, 2}, 4);
+  part({5, 14}, {-7, 10}, 2.5f);
+  part({5, 14}, {7, 10}, 2.5f);
+  part({19, 5}, {0, 16}, 2.5f);
+  part({28, 22}, {0, -4}, 4);
   item->lockObject = lock->gameObject();
   item->ShowLocked();
   return item;
