@@ -1,6 +1,8 @@
 #include "game/ui/GamePanelBottom.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/cannon/Character.h"
@@ -67,6 +69,13 @@ void GamePanelBottom::HitBall(AppEvent&) {
 void GamePanelBottom::BallFallDown(AppEvent&) {
   SetFunctionPanel(false);
   if (!GuidePerformer::Instance().IsRunning()) SetPropPanel(true);
+}
+
+void GamePanelBottom::Update() {
+  // A testing aid: key I presses the iron prop, which has no button, only in test mode.
+  eng::Input* input = eng::Engine::Current() ? eng::Engine::Current()->Get<eng::Input>() : nullptr;
+  if (Reg::IsTestMode && input && input->KeyPressed('i') && panel_Prop && panel_Prop->activeSelf())
+    PropUIItem::PressProp(Ids::Prop_Iron);
 }
 
 void GamePanelBottom::SetPropPanel(bool on) {

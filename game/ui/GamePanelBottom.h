@@ -35,6 +35,7 @@ class GamePanelBottom : public eng::Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void Update() override;
 
  private:
   void SetFunctionPanel(bool on);

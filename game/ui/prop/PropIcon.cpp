@@ -32,13 +32,11 @@ void Iron(eng::Transform* p) {
     for (float y : {-10.0f, 10.0f}) Disc(p, 6, {x, y}, Palette::IronRivet);
 }
 
-// Three balls and a plus.
+// Three balls (the button's badge says how many more).
 void AddBall(eng::Transform* p) {
-  Disc(p, 16, {-9, -9}, Palette::AddBallFill);
-  Disc(p, 16, {9, -9}, Palette::AddBallFill);
-  Disc(p, 16, {0, 6}, Palette::AddBallFill);
-  Shape(p, {16, 5}, {13, 14}, Palette::AddBallRing, 2.5f);
-  Shape(p, {5, 16}, {13, 14}, Palette::AddBallRing, 2.5f);
+  Disc(p, 17, {-9, -8}, Palette::AddBallFill);
+  Disc(p, 17, {9, -8}, Palette::AddBallFill);
+  Disc(p, 17, {0, 8}, Palette::AddBallFill);
 }
 
 // A bomb with a lit fuse over the row it clears.

@@ -130,14 +130,21 @@ void PropUIItem::SetCountText(const std::string& text, bool coin, eng::Color col
 
 void PropUIItem::ShowLocked() {
   view_ = View::Locked;
-  if (bg) bg->color = Palette::PropBgGray;
+  if (bg) {
+    bg->color = Palette::PropBgGray;
+    bg->borderColor = Palette::PropBgBorder;
+  }
   SetCountText("", false, propTextColor[1]);
   if (lockObject) lockObject->SetActive(true);
   if (button) button->settleSeconds = 0;
 }
 
 void PropUIItem::ShowUnlocked() {
-  if (bg) bg->color = PropController::Using(boundId) ? Palette::PropBg : Palette::PropBgGray;
+  const bool inEffect = PropController::Using(boundId);
+  if (bg) {
+    bg->color = inEffect ? Palette::PropBg : Palette::PropBgGray;
+    bg->borderColor = inEffect ? Palette::Gold : Palette::PropBgBorder;
+  }
   if (lockObject) lockObject->SetActive(false);
   const int stock = CurrencyManager::Instance().PropByID(boundId);
   if (stock <= 0) {
