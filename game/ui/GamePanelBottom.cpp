@@ -78,6 +78,19 @@ void GamePanelBottom::Update() {
     PropUIItem::PressProp(Ids::Prop_Iron);
 }
 
+GamePanelBottom::PropGuide GamePanelBottom::PropGuideFor(int level) const {
+  auto table = Table<PropModel>::Ins();
+  if (!table) return {};
+  for (int id : {Ids::Prop_SuperAim, Ids::Prop_AddBall, Ids::Prop_BombLine, Ids::Prop_Rainbow}) {
+    const PropModel* m = table->GetModel(id);
+    if (!m || m->unlockLevel != level) continue;
+    for (PropUIItem* item : propUiItems)
+      if (item->boundId == id) return {id, item->gameObject()};
+    return {id, nullptr};
+  }
+  return {};
+}
+
 void GamePanelBottom::SetPropPanel(bool on) {
   if (panel_Prop) panel_Prop->SetActive(on);
   for (PropUIItem* item : propUiItems)

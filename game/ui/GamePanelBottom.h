@@ -31,6 +31,14 @@ class GamePanelBottom : public eng::Component {
   void HitBall(AppEvent& evt);
   void BallFallDown(AppEvent& evt);
   void Function_StopAllBall();
+  // The prop a guide should point at when `level` is played: the first of super aim, add ball, bomb
+  // line and rainbow ball (in that order) that unlocks at exactly that level, with its button; none
+  // (0, null) when no prop unlocks there.
+  struct PropGuide {
+    int propId = 0;
+    eng::GameObject* button = nullptr;
+  };
+  PropGuide PropGuideFor(int level) const;
 
  protected:
   void OnEnable() override;

@@ -100,6 +100,20 @@ TEST_F(PropSceneTest, TheBarShowsOneButtonPerPropButIronInTableOrderAndHidesWhil
   EXPECT_TRUE(Button(1)->button->interactable());
 }
 
+TEST_F(PropSceneTest, EachPropsFirstLevelPointsTheGuideAtItsButton) {
+  Play(Level(3));
+  const GamePanelBottom& bottom = *scene_.hud->bottom;
+  struct Case {
+    int level, prop;
+  } cases[] = {{1, 0}, {2, Ids::Prop_AddBall}, {3, Ids::Prop_SuperAim}, {4, Ids::Prop_BombLine}, {5, 0}, {6, Ids::Prop_Rainbow}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    const GamePanelBottom::PropGuide guide = bottom.PropGuideFor(c.level);
+    EXPECT_EQ(guide.propId, c.prop);
+    EXPECT_EQ(guide.button, c.prop ? Button(c.prop)->gameObject() : nullptr);
+  }
+}
+
 TEST_F(PropSceneTest, IronColumnsLieAcrossTheBoardsCentreFromWhereTheBallsComeBack) {
   struct Case {
     int columns;
