@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "game/flow/Reg.h"
 #include "game/meta/prop/AddBallPropHandle.h"
 #include "game/meta/prop/BombLinePropHandle.h"
 #include "game/meta/prop/IronPropHandle.h"
@@ -15,6 +16,8 @@ std::map<int, PropHandleBase*>& PropController::id2Handler() {
 }
 
 std::vector<std::unique_ptr<PropHandleBase>>& PropController::handlers() {
+  // Handlers leave the event bus when they go: the bus is made first so that it is gone last.
+  Reg::EventDispatcher();
   static std::vector<std::unique_ptr<PropHandleBase>> owned;
   return owned;
 }
