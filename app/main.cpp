@@ -6,6 +6,9 @@
 
 #include "engine/platform/Application.h"
 #include "engine/storage/DataFolder.h"
+#include "game/framework/GameResources.h"
+#include "game/framework/table/TableSetter.h"
+#include "game/meta/prop/PropController.h"
 #include "game/scene/GameLauncher.h"
 #include "game/scene/GameVersion.h"
 #include "game/scene/WindowOptions.h"
@@ -49,6 +52,13 @@ int Play(std::vector<std::string> args) {
     return 0;
   }
   if (!options->dataDir.empty()) eng::DataFolder::Set(options->dataDir);
+  // The tables are bound once, before the window opens: a bad table is refused up front.
+  GameResources::Text().SetOverlay(options->assets);
+  if (!TableSetter::BindAll(GameResources::Text(), error)) {
+    std::fprintf(stderr, "brickball: %s\n", error.c_str());
+    return 2;
+  }
+  PropController::RegisterDefaultHandlers();
   eng::Application app(options->app);
   if (!app.Init()) return 1;
   GameLauncher::Launch(app, options->assets);

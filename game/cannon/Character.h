@@ -85,6 +85,8 @@ class Character : public eng::Component, public IMementoObject {
 
   void StartNewGame(LevelDataPtr level);
   void NextTurn();
+  // Redraws the coming balls (colour and species) from the colour session and the species queue.
+  void RefreshBall();
   void Clear();
   void Revive();
 
@@ -155,7 +157,6 @@ class Character : public eng::Component, public IMementoObject {
   void MoveToRecyclingPoint();
   void SetBallStopState();
   void RandomDelayRecycleBall();
-  void RefreshBall();
   void RefreshCountText(int shown);
   // Formatted when read: a large volley lands a ball every physics step.
   int shownBallCount_ = 0;

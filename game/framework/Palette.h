@@ -168,4 +168,12 @@ inline constexpr Color LockBack = Color::Hex(0x2A2D3E);
 inline constexpr Color LockShackle = Color::Hex(0xC9CED8);
 inline constexpr Color Keyhole = Color::Hex(0x101226);
 inline constexpr Color QuestionMark = Color::Hex(0xFFFFFF, 0.9f);
+// The prop buttons: the button of a prop in effect, of one ready or locked; the lock; the icons' own
+// strokes (the super aim's sight, the bomb's shell and fuse).
+inline constexpr Color PropBg = Color::Hex(0x4A5294);
+inline constexpr Color PropBgGray = Color::Hex(0x2C3260);
+inline constexpr Color PropBgBorder = Color::Hex(0x5A63A8);
+inline constexpr Color PropLockShade = Color::Hex(0x14172E, 0.75f);
+inline constexpr Color PropLock = Color::Hex(0xAEB3D6);
+inline constexpr Color PropSight = Color::Hex(0xFF5A5F);
 }  // namespace Palette

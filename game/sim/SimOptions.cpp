@@ -135,6 +135,18 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
       w.kind = Step::Kind::Withdraw;
       w.seconds = *t;
       o.steps.push_back(w);
+    } else if (a == "--prop") {
+      auto v = value();
+      if (!v) return std::nullopt;
+      auto id = DecimalNumber::Whole(*v, 1, 5);
+      if (!id) {
+        error = "--prop needs a prop id from 1 to 5, not '" + *v + "'";
+        return std::nullopt;
+      }
+      Step step;
+      step.kind = Step::Kind::Prop;
+      step.prop = static_cast<int>(*id);
+      o.steps.push_back(step);
     } else if (a == "--turns") {
       auto v = value();
       if (!v) return std::nullopt;
@@ -164,7 +176,7 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
 
 const char* SimOptions::Usage() {
   return "usage: brickball sim (--level FILE | --main [N] | --endless | --challenge) [options]\n"
-         "plays one game headless and prints one JSON object per line (start, turn, tap, withdraw, revive, end)\n"
+         "plays one game headless and prints one JSON object per line (start, tap, prop, turn, withdraw, revive, end)\n"
          "  --level FILE         play a level file (JSON), as main level 1; no saved progress\n"
          "  --main [N]           play main level N (1 to 450); without N the saved selection\n"
          "  --endless            play the endless mode\n"
@@ -172,6 +184,8 @@ const char* SimOptions::Usage() {
          "  --aim DEG            one volley, in degrees from straight up (-90 to 90, negative left); repeatable\n"
          "  --tap X Y            before the next volley, tap board cell X, Y (column, row from the bottom); repeatable\n"
          "  --withdraw T         press the undo button T seconds (0 to 600) after the next volley is fired\n"
+         "  --prop ID            before the next volley, press prop ID's button (1 super aim, 2 iron, 3 add ball,\n"
+         "                       4 bomb line, 5 rainbow ball), buying it for 100 coins when none is left; repeatable\n"
          "  --seed S             the random seed, 0 to 9007199254740991 (default 1)\n"
          "  --turns N            stop after N volleys (0 to 1000000)\n"
          "  --revive no|coins    decline revives (default) or pay for them with coins\n"

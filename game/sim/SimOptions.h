@@ -5,7 +5,7 @@
 
 // The simulator's command line:
 //   brickball sim (--level FILE | --main [N] | --endless | --challenge) [--data-dir DIR]
-//                 [--revive no|coins] [--assets DIR] [--seed S] [--aim DEG | --tap X Y | --withdraw T]...
+//                 [--revive no|coins] [--assets DIR] [--seed S] [--aim DEG | --tap X Y | --prop ID | --withdraw T]...
 //                 [--turns N]
 //   brickball sim --help | --version
 struct SimOptions {
@@ -21,14 +21,15 @@ struct SimOptions {
   std::string assetsDir;
   unsigned long long seed = 1;
   std::vector<double> aims;
-  // What the player does, in order: a volley (--aim) or a tap on a board cell (--tap) before the
-  // next volley; a withdraw (--withdraw) presses the undo button `seconds` of game time after the
-  // next volley is fired.
+  // What the player does, in order: a volley (--aim), a tap on a board cell (--tap) or a press on a
+  // prop's button (--prop) before the next volley; a withdraw (--withdraw) presses the undo button
+  // `seconds` of game time after the next volley is fired.
   struct Step {
-    enum class Kind { Aim, Tap, Withdraw } kind = Kind::Aim;
+    enum class Kind { Aim, Tap, Withdraw, Prop } kind = Kind::Aim;
     double aim = 0;
     int x = 0, y = 0;
     double seconds = 0;
+    int prop = 0;
   };
   std::vector<Step> steps;
   int maxTurns = -1;

@@ -36,13 +36,17 @@
 #include "game/flow/SavedProgress.h"
 #include "game/flow/ScoreController.h"
 #include "game/framework/GameRandom.h"
+#include "game/framework/GameResources.h"
+#include "game/framework/table/TableSetter.h"
 #include "game/meta/CurrencyManager.h"
 #include "game/meta/LevelRecordManager.h"
+#include "game/meta/prop/PropController.h"
 #include "game/scene/GameScene.h"
 #include "game/scene/HeadlessSetup.h"
 #include "game/ui/GameHud.h"
 #include "game/ui/GamePanelBottom.h"
 #include "engine/core/Time.h"
+#include "game/ui/prop/PropUIItem.h"
 
 namespace {
 std::string BrickColorName(BrickColor c) { return std::string(EnumName(c)); }
@@ -150,6 +154,33 @@ struct SimStorage {
   }
 };
 
+// The props as the run plays them: a level file opens every prop; tips are not shown (a tip's window
+// would take the next press for itself).
+struct SimProps {
+  explicit SimProps(bool unlockAll) {
+    PropUIItem::everyPropUnlocked = unlockAll;
+    PropUIItem::showTip = [](const std::string&) {};
+  }
+  ~SimProps() {
+    PropUIItem::everyPropUnlocked = false;
+    PropUIItem::showTip = nullptr;
+  }
+};
+
+Json PropStockJson() {
+  Json j = Json::object();
+  for (int id = 1; id <= 5; ++id) j[std::to_string(id)] = CurrencyManager::Instance().PropByID(id);
+  return j;
+}
+
+std::string PressResult(const PropUIItem::Press& p) {
+  switch (p.outcome) {
+    case PropUIItem::Press::Outcome::Locked: return "Locked";
+    case PropUIItem::Press::Outcome::NoCoins: return "NoCoins";
+    default: return std::string(EnumName(p.state));
+  }
+}
+
 std::string ColorAt(std::size_t i) {
   const auto& list = GameBallSession::brickColorList;
   if (list.empty()) return BrickColorName(BrickColor::None);
@@ -172,6 +203,13 @@ int RunSimulator(const SimOptions& o, std::ostream& out, std::ostream& err) {
   SimStorage storage(o.dataDir);
   eng::Engine engine;
   HeadlessSetup::Install(engine, o.assetsDir, /*draw=*/false);  // nothing is shown: simulate only
+  // The tables are bound once, before anything reads them; a bad table stops the run.
+  if (!TableSetter::BindAll(GameResources::Text(), error)) {
+    err << "brickball sim: " << error << "\n";
+    return 2;
+  }
+  PropController::RegisterDefaultHandlers();
+  SimProps props(o.mode == SimOptions::Mode::Level);
   GameRandom::Seed(o.seed);
   GameScene scene = GameScene::Build(engine);
   engine.RunFrames(1, kFrame);
@@ -270,6 +308,27 @@ int RunSimulator(const SimOptions& o, std::ostream& out, std::ostream& err) {
   };
   printStart();
 
+  // After a game ends: the win flourish and settlement, a revive offer, or the next challenge level.
+  auto playOutEnd = [&] {
+    const int revivesBefore = zone.reviveTimes;
+    const int restartsBefore = restarts;
+    engine.RunUntil([&] { return GameEndBanner::shown || controller.GameState() != GameController::State::Stop; },
+                    kMaxFramesPerTurn, kFrame);
+    if (o.mode == SimOptions::Mode::Challenge && ChallengeManager::Instance().IsComplete()) {
+      runComplete = true;
+      runScore = ChallengeManager::Instance().totalScore;
+    } else if (zone.reviveTimes > revivesBefore && controller.GameState() != GameController::State::Stop) {
+      Json r;
+      r["event"] = "revive";
+      r["revives"] = zone.reviveTimes;
+      r["wallet"] = CurrencyManager::Instance().Coins();
+      out << r.dump() << "\n";
+    } else if (restarts > restartsBefore && !runComplete) {
+      engine.RunFrames(1, kFrame);
+      printStart();
+    }
+  };
+
   int turns = 0;
   for (const SimOptions::Step& step : o.steps) {
     if (runComplete) break;
@@ -290,6 +349,24 @@ int RunSimulator(const SimOptions& o, std::ostream& out, std::ostream& err) {
     if (step.kind == SimOptions::Step::Kind::Withdraw) {
       withdrawDue = true;
       withdrawAfter = step.seconds;
+      continue;
+    }
+    if (step.kind == SimOptions::Step::Kind::Prop) {
+      // The press goes to the prop's button in the bottom bar; iron has none and is pressed as if it had.
+      PropUIItem* button = nullptr;
+      for (PropUIItem* item : scene.hud->bottom->propUiItems)
+        if (item->boundId == step.prop && item->gameObject()->activeInHierarchy()) button = item;
+      const PropUIItem::Press press = button ? button->OnClick() : PropUIItem::PressProp(step.prop);
+      engine.RunFrames(1, kFrame);
+      Json p;
+      p["event"] = "prop";
+      p["id"] = step.prop;
+      p["result"] = PressResult(press);
+      p["coins"] = CurrencyManager::Instance().Coins();
+      p["stock"] = CurrencyManager::Instance().PropByID(step.prop);
+      out << p.dump() << "\n";
+      // A bomb line can clear the last bricks: the game then ends as after a volley.
+      if (controller.GameState() == GameController::State::Stop) playOutEnd();
       continue;
     }
     const double aim = step.aim;
@@ -342,27 +419,11 @@ int RunSimulator(const SimOptions& o, std::ostream& out, std::ostream& err) {
     t["stars"] = ScoreController::Instance().GetStarCount();
     t["revives"] = zone.reviveTimes;
     t["holders"] = HoldersJson(zone);
+    t["props"] = PropStockJson();
     out << t.dump() << "\n";
 
     if (controller.GameState() != GameController::State::Stop) continue;
-    // The end plays out: the win flourish and settlement, a revive offer, or the next challenge level.
-    const int revivesBefore = zone.reviveTimes;
-    const int restartsBefore = restarts;
-    engine.RunUntil([&] { return GameEndBanner::shown || controller.GameState() != GameController::State::Stop; },
-                    kMaxFramesPerTurn, kFrame);
-    if (o.mode == SimOptions::Mode::Challenge && ChallengeManager::Instance().IsComplete()) {
-      runComplete = true;
-      runScore = ChallengeManager::Instance().totalScore;
-    } else if (zone.reviveTimes > revivesBefore && controller.GameState() != GameController::State::Stop) {
-      Json r;
-      r["event"] = "revive";
-      r["revives"] = zone.reviveTimes;
-      r["wallet"] = CurrencyManager::Instance().Coins();
-      out << r.dump() << "\n";
-    } else if (restarts > restartsBefore && !runComplete) {
-      engine.RunFrames(1, kFrame);
-      printStart();
-    }
+    playOutEnd();
   }
 
   const bool challenge = o.mode == SimOptions::Mode::Challenge;

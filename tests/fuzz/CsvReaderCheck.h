@@ -8,6 +8,8 @@
 
 #include "game/board/level/BrickColor.h"
 #include "game/framework/csv/CsvHelper.h"
+#include "game/framework/table/Table.h"
+#include "game/meta/prop/PropModel.h"
 #include "tests/fuzz/FuzzCheck.h"
 
 namespace fuzzcheck {
@@ -57,6 +59,21 @@ inline void CheckCsvReader(std::string_view input) {
     Require(rows.size() <= text.size() + 1, "no more rows than lines");
   } catch (const CsvError& e) {
     Require(std::string(e.what()).rfind("CSV/FuzzRow", 0) == 0, "a table error names the table", e.what());
+  }
+  // The same text as the props table the game binds at launch: rows or an error naming the table, and
+  // a table that reads indexes every row once.
+  try {
+    std::vector<PropModel> rows = CsvHelper::ReadContent<PropModel>(text, note, "CSV/PropModel");
+    const std::size_t count = rows.size();
+    Table<PropModel> table(std::move(rows));
+    Require(table.GetAllModel().size() == count, "every row is indexed once");
+    for (const PropModel& row : table.Data()) {
+      const PropModel* single = table.GetModel(row.GetKey());
+      const auto* list = table.GetAllModel(row.GetKey());
+      Require((single != nullptr) != (list != nullptr), "a key is single or repeated, not both");
+    }
+  } catch (const CsvError& e) {
+    Require(std::string(e.what()).rfind("CSV/PropModel", 0) == 0, "a props table error names the table", e.what());
   }
   // The cell helpers on their own, as array cells use them.
   for (const std::string& element : CsvText::SplitArray(text))

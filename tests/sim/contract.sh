@@ -77,9 +77,12 @@ expect2 --main --data-dir "$tmp/file"
 # The added keys come after the ones above, so readers of the old lines keep working.
 head -1 "$tmp/a.out" | grep -q '"mode":"main","level":1,"levelType":"Main",' || fail "start line mode keys"
 grep '"event":"turn"' "$tmp/a.out" | head -1 | grep -q '"coins":[0-9]*,"stars":[0-3],"revives":0,' || fail "turn line keys"
-# The cell holders come after those on start and turn lines (none on this level).
+# The cell holders come after those on start and turn lines (none on this level); the prop stock ends
+# the turn line.
 head -1 "$tmp/a.out" | grep -q '"levelType":"Main",\(.*,\)\?"holders":\[\][,}]' || fail "start line holders"
 grep '"event":"turn"' "$tmp/a.out" | head -1 | grep -q '"revives":0,\(.*,\)\?"holders":\[\][,}]' || fail "turn line holders"
+grep '"event":"turn"' "$tmp/a.out" | head -1 |
+  grep -q ',"props":{"1":[0-9]*,"2":[0-9]*,"3":[0-9]*,"4":[0-9]*,"5":[0-9]*}}$' || fail "turn line props"
 tail -1 "$tmp/a.out" | grep -q '"coins":[0-9]*,"best":[0-3]}$' || fail "end line keys: $(tail -1 "$tmp/a.out")"
 
 # Endless: the 11 x 14 board, no level number, the best score at the end; same seed, same bytes.
