@@ -21,7 +21,7 @@ expect 2 '{"event":"prop","id":3,"result":"Finish","coins":100,"stock":2}'
 expect 3 '{"event":"prop","id":3,"result":"Finish","coins":100,"stock":1}'
 # Both batches flew and both went at the turn's end.
 line 4 | grep -q '"event":"turn","turn":1,.*"balls":3,' || fail "add ball twice: $(line 4)"
-line 4 | grep -q '"revives":0,"props":{"1":3,"2":3,"3":1,"4":3,"5":3}}$' || fail "turn stock: $(line 4)"
+line 4 | grep -q '"revives":0,"holders":\[\],"props":{"1":3,"2":3,"3":1,"4":3,"5":3}}$' || fail "turn stock: $(line 4)"
 expect 5 '{"event":"prop","id":4,"result":"Finish","coins":100,"stock":2}'
 expect 6 '{"event":"prop","id":5,"result":"Finish","coins":100,"stock":2}'
 expect 7 '{"event":"prop","id":5,"result":"RepeatUse","coins":100,"stock":2}'
