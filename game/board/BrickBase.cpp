@@ -11,6 +11,7 @@
 #include "game/board/BrickZone.h"
 #include "game/board/IBoardGame.h"
 #include "game/board/PlaceholderBrick.h"
+#include "game/framework/SoundHelper.h"
 #include "game/framework/effects/BrickInjureEffect.h"
 
 namespace {
@@ -118,6 +119,7 @@ void BrickBase::PlayBornAnim() {
 }
 
 std::optional<InjureResult> BrickBase::Injured(const DamageInfo& info) {
+  SoundHelper::MonsterHit();
   if (CanBeAttack() && CanBeAttack(info)) {
     if (!info.HitObj || AttackMatched(info.HitObj)) {
       life -= info.Attck;

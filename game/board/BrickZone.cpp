@@ -10,6 +10,7 @@
 #include "game/board/NullBoardGame.h"
 #include "game/board/PlaceholderBrick.h"
 #include "game/flow/GameModeTypes.h"
+#include "game/framework/SoundHelper.h"
 
 BrickZone::LevelBricks BrickZone::ToLevelBricks(const std::vector<BrickData>& bricks) {
   // The board edits its own copy (rows pushed back); the level keeps its entries.
@@ -430,7 +431,10 @@ void BrickZone::BombLine(int line) {
     }
     if (died) ++counted;
   }
-  if (counted > 0) GameEffectManager::Instance().ShowEliminateLineEffect(eng::Vec3{0, lastY, 0}, cellSize_);
+  if (counted > 0) {
+    GameEffectManager::Instance().ShowEliminateLineEffect(eng::Vec3{0, lastY, 0}, cellSize_);
+    SoundHelper::BombLineProp();
+  }
   CheckGameEnd(false);
 }
 

@@ -115,6 +115,9 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
         return std::nullopt;
       }
       o.steps.push_back({Step::Kind::Tap, 0, static_cast<int>(*cx), static_cast<int>(*cy)});
+    } else if (a == "--sounds") {
+      if (!flag()) return std::nullopt;
+      o.sounds = true;
     } else if (a == "--turns") {
       auto v = value();
       if (!v) return std::nullopt;
@@ -153,6 +156,7 @@ const char* SimOptions::Usage() {
          "  --tap X Y            before the next volley, tap board cell X, Y (column, row from the bottom); repeatable\n"
          "  --seed S             the random seed, 0 to 9007199254740991 (default 1)\n"
          "  --turns N            stop after N volleys (0 to 1000000)\n"
+         "  --sounds             also print a line for each sound clip heard, with its game time\n"
          "  --revive no|coins    decline revives (default) or pay for them with coins\n"
          "  --data-dir DIR       read and write saved progress in DIR (created when missing)\n"
          "  --assets DIR         read levels and tables from DIR first, then the shipped assets\n"

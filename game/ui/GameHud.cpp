@@ -21,6 +21,7 @@
 #include "game/flow/Reg.h"
 #include "game/flow/ScoreController.h"
 #include "game/framework/Palette.h"
+#include "game/framework/SoundHelper.h"
 #include "game/ui/ComboBar.h"
 #include "game/ui/DangerWarning.h"
 #include "game/ui/GameAdFreeBall.h"
@@ -182,6 +183,7 @@ void GameHud::StartNewGame(const LevelDataPtr& level) {
   shownScore_ = 0;
   score_->text = std::to_string(shownScore_);
   for (int i = 0; i < 3; ++i) SetStar(i, i == 0, false);
+  SoundHelper::LightStar();
   bottom->ResetProp();
   gameAdFreeBall->Reset();
 
@@ -219,6 +221,7 @@ void GameHud::SetStar(int i, bool on, bool animate) {
     rt->scale = 1;
     return;
   }
+  SoundHelper::LightStar();
   rt->scale = 1.6f;
   eng::DOTo([rt] { return rt->scale; }, [rt](float v) { rt->scale = v; }, 1.0f, 0.3f)
       .SetEase(eng::Ease::OutBack)
