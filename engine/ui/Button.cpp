@@ -33,7 +33,7 @@ bool Button::HitByPointer() const {
   return hit && hit->GetComponentInParent<Button>() == this;
 }
 
-bool Button::HitAtRest() {
+bool Button::HitAtRest() const {
   auto* rt = GetComponent<RectTransform>();
   if (animatePress || !rt) return HitByPointer();
   const float scale = rt->scale;

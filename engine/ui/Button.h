@@ -26,8 +26,8 @@ class Button : public Component {
   bool interactable() const { return interactable_; }
   void SetInteractable(bool on);
   bool pressed() const { return pressed_; }
-  // Whether the pointer is over this button now.
-  bool hovered() const { return HitByPointer(); }
+  // Whether the pointer is over this button now (at its size at rest, whatever its press animation).
+  bool hovered() const { return HitAtRest(); }
 
  protected:
   void Start() override;
@@ -36,7 +36,7 @@ class Button : public Component {
 
  private:
   bool HitByPointer() const;
-  bool HitAtRest();
+  bool HitAtRest() const;
   bool PressBeganHere() const;
   void ApplyLook();
   bool interactable_ = true;

@@ -35,6 +35,7 @@ void AnimatedButton::OnEnable() {
 
 void AnimatedButton::OnDisable() {
   wasPressed_ = false;
+  pressAnimated_ = false;
   isDown = false;
 }
 
@@ -67,6 +68,7 @@ void AnimatedButton::OnPressed() {
   isDown = true;
   if (isSound) SoundHelper::ButtonPress();
   if (!hasAnim) return;
+  pressAnimated_ = true;
   auto* rt = GetComponent<eng::RectTransform>();
   if (btnImg && clickSprite) clickSprite->ApplyTo(*btnImg);
   if (!rt) return;
@@ -84,7 +86,9 @@ void AnimatedButton::OnPressed() {
 
 void AnimatedButton::OnReleased() {
   SoundHelper::EndButtonPress();
-  if (!isDown || !hasAnim) return;
+  // The click of the same release may already have come (and cleared isDown).
+  if (!pressAnimated_) return;
+  pressAnimated_ = false;
   auto* rt = GetComponent<eng::RectTransform>();
   // The pressed look stays at least 0.075 s, however quick the tap.
   const float shown = static_cast<float>(Now()) - realtimeSinceStartup;

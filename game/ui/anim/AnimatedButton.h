@@ -61,5 +61,6 @@ class AnimatedButton : public eng::Component {
   void ApplyStateLook();
   eng::Button* button_ = nullptr;
   bool wasPressed_ = false;
+  bool pressAnimated_ = false;
   double blockedUntil_ = 0;
 };
