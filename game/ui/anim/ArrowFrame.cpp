@@ -26,7 +26,7 @@ Transform* Chevron(Transform* parent, Color color, float size, int order) {
   for (float side : {-1.f, 1.f}) {
     GameObject* bar = GameObject::Create("Bar", arrow->transform());
     bar->transform()->SetLocalPosition({side * size * 0.25f, 0, 0});
-    bar->transform()->SetLocalRotation(side * 45.f);
+    bar->transform()->SetLocalRotation(-side * 45.f);
     auto* s = bar->AddComponent<SpriteRenderer>(SpriteShape::RoundedRect, Vec2{size * 0.18f, size * 0.7f},
                                                 color.WithAlpha(0), size * 0.09f);
     s->sortingOrder = order;
