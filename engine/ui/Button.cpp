@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/core/Engine.h"
+#include "engine/ui/ButtonFeedback.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -14,7 +15,11 @@ void Button::SetInteractable(bool on) {
   ApplyLook();
 }
 
-void Button::Start() { ApplyLook(); }
+void Button::Start() {
+  if (ButtonFeedback* feedback = Engine::Current()->Get<ButtonFeedback>())
+    if (feedback->onStart) feedback->onStart(*this);
+  ApplyLook();
+}
 
 void Button::OnDisable() {
   pressed_ = false;
@@ -26,6 +31,19 @@ bool Button::HitByPointer() const {
   if (!in) return false;
   GameObject* hit = UIRaycast::Raycast(in->PointerScreen());
   return hit && hit->GetComponentInParent<Button>() == this;
+}
+
+bool Button::HitAtRest() const {
+  auto* rt = GetComponent<RectTransform>();
+  if (animatePress || !rt) return HitByPointer();
+  const float scale = rt->scale;
+  const Vec2 squash = rt->squash;
+  rt->scale = restScale;
+  rt->squash = {1, 1};
+  const bool hit = HitByPointer();
+  rt->scale = scale;
+  rt->squash = squash;
+  return hit;
 }
 
 bool Button::PressBeganHere() const {
@@ -43,7 +61,7 @@ void Button::Update() {
     // Unsquash first: the press animation must not shrink the area that takes the release.
     pressed_ = false;
     ApplyLook();
-    bool inside = HitByPointer();
+    bool inside = HitAtRest();
     if (inside && onClick) onClick();  // may destroy or disable this button
     return;
   }
@@ -52,7 +70,8 @@ void Button::Update() {
 }
 
 void Button::ApplyLook() {
-  if (auto* rt = GetComponent<RectTransform>()) rt->scale = pressed_ ? pressedScale : 1.0f;
+  if (animatePress)
+    if (auto* rt = GetComponent<RectTransform>()) rt->scale = pressed_ ? pressedScale : 1.0f;
   for (Graphic* g : gameObject()->GetComponentsInChildren<Graphic>(true)) g->dimmed = !interactable_;
 }
 

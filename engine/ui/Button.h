@@ -16,12 +16,18 @@ class Button : public Component {
 
   std::function<void()> onClick;
   float pressedScale = 0.92f;
+  // Off when a press animation of the scene's own scales the button (ButtonFeedback); the release is
+  // then still taken over the button's size at rest, restScale with no squash.
+  bool animatePress = true;
+  float restScale = 1;
   // A press counts only when it began at least this long after a window last opened or closed.
   float settleSeconds = 0;
 
   bool interactable() const { return interactable_; }
   void SetInteractable(bool on);
   bool pressed() const { return pressed_; }
+  // Whether the pointer is over this button now (at its size at rest, whatever its press animation).
+  bool hovered() const { return HitAtRest(); }
 
  protected:
   void Start() override;
@@ -30,6 +36,7 @@ class Button : public Component {
 
  private:
   bool HitByPointer() const;
+  bool HitAtRest() const;
   bool PressBeganHere() const;
   void ApplyLook();
   bool interactable_ = true;

@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+
 #include "engine/ui/Canvas.h"
 
 namespace eng {
@@ -49,9 +51,11 @@ RectTransform::Resolved RectTransform::Resolve() const {
   Vec2 size = (aMax - aMin) + sizeDelta * parent.scale;
   Vec2 pivotAt = aMin + Vec2{(aMax.x - aMin.x) * pivot.x, (aMax.y - aMin.y) * pivot.y} + anchoredPosition * parent.scale;
   size *= scale;
+  size.x *= squash.x;
+  size.y *= squash.y;
   Resolved r;
   r.rect = {pivotAt.x - size.x * pivot.x, pivotAt.y - size.y * pivot.y, size.x, size.y};
-  r.scale = parent.scale * scale;
+  r.scale = parent.scale * scale * std::min(squash.x, squash.y);
   return r;
 }
 

@@ -17,6 +17,9 @@ class RectTransform : public Component {
   Vec2 sizeDelta{100, 100};
   Vec2 anchoredPosition{0, 0};
   float scale = 1;
+  // A squash of the element's own width and height (a pressed button); its contents shrink with the
+  // smaller of the two.
+  Vec2 squash{1, 1};
   bool fitSafeArea = false;  // take the canvas's safe area as the rectangle, ignoring the rest
 
   struct Resolved {

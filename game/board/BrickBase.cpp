@@ -12,6 +12,7 @@
 #include "game/board/IBoardGame.h"
 #include "game/board/PlaceholderBrick.h"
 #include "game/cannon/ECharacterState.h"
+#include "game/framework/SoundHelper.h"
 #include "game/framework/effects/BrickInjureEffect.h"
 
 namespace {
@@ -125,6 +126,7 @@ void BrickBase::PlayBornAnim() {
 }
 
 std::optional<InjureResult> BrickBase::Injured(const DamageInfo& info) {
+  SoundHelper::MonsterHit();
   if (CanBeAttack() && CanBeAttack(info)) {
     if (!info.HitObj || AttackMatched(info.HitObj)) {
       life -= info.Attck;

@@ -13,6 +13,7 @@
 #include "game/board/bricks/holders/ConveyorGroup.h"
 #include "game/flow/GameModeTypes.h"
 #include "game/flow/memento/MementoManager.h"
+#include "game/framework/SoundHelper.h"
 
 BrickZone::LevelBricks BrickZone::ToLevelBricks(const std::vector<BrickData>& bricks) {
   // The board edits its own copy (rows pushed back); the level keeps its entries.
@@ -463,7 +464,10 @@ void BrickZone::BombLine(int line) {
     }
     if (died) ++counted;
   }
-  if (counted > 0) GameEffectManager::Instance().ShowEliminateLineEffect(eng::Vec3{0, lastY, 0}, cellSize_);
+  if (counted > 0) {
+    GameEffectManager::Instance().ShowEliminateLineEffect(eng::Vec3{0, lastY, 0}, cellSize_);
+    SoundHelper::BombLineProp();
+  }
   CheckGameEnd(false);
 }
 

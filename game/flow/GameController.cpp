@@ -48,7 +48,8 @@ void GameController::StartNewGame(GameMode gameMode, LevelType levelType) {
   GameModeDispatcher::Instance().SetGameMode(gameMode, levelType);
   levelData = LevelManager::LoadLevelData();
   GameModeDispatcher::Instance().Runner()->OnStartNewGame();
-  SoundHelper::GameStart();
+  if (levelData) SoundHelper::GameStart(*levelData);
+  else SoundHelper::GameStart();
   RefreshGame();
   if (!LevelManager::levelLoadError.empty()) {
     // A refused level is never played (an empty board would count as won at once).

@@ -2,8 +2,13 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
+#include <SDL.h>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/Application.h"
 #include "game/flow/EventDispatcherExtension.h"
 #include "game/flow/GameModeTypes.h"
@@ -11,14 +16,29 @@
 #include "game/flow/MainController.h"
 #include "game/flow/Reg.h"
 #include "game/framework/GameResources.h"
+#include "game/framework/SoundHelper.h"
 #include "game/scene/GameScene.h"
 #include "game/ui/dialogs/WindowFlowDialogs.h"
+
+std::string GameLauncher::SoundFolder() {
+  if (const char* dir = std::getenv("BRICKBALL_SOUND_DIR"); dir && *dir) return dir;
+  std::string base;
+  if (char* p = SDL_GetBasePath()) {
+    base = p;
+    SDL_free(p);
+  }
+  return (std::filesystem::path(base) / "sounds").string();
+}
 
 void GameLauncher::Launch(eng::Application& app, const std::string& assetsOverlay) {
   GameResources::Text().SetOverlay(assetsOverlay);
   // Test mode (all levels open, the testing keys) is for developers and testers only.
   if (const char* t = std::getenv("BRICKBALL_TEST_MODE")) Reg::IsTestMode = std::string(t) == "1";
   SavedProgress::Load();
+  // A window sounds through the device when one opens; headless runs, and machines without one, stay
+  // silent (the game goes on the same).
+  SoundHelper::Reset();
+  if (!app.options().headless) eng::Engine::Service<eng::Audio>().Open(SoundFolder());
   WindowFlowDialogs::Install();
   GameScene scene = GameScene::Build(app.engine(), true);
   scene.mainController->onQuit = [&app] { app.Quit(); };

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/ButtonFeedback.h"
 #include "game/board/BrickZone.h"
 #include "game/board/GameBrickAssetManager.h"
 #include "game/cannon/Character.h"
@@ -13,10 +14,12 @@
 #include "game/flow/MainController.h"
 #include "game/flow/memento/MementoManager.h"
 #include "game/framework/Palette.h"
+#include "game/framework/audio/AudioController.h"
 #include "game/scene/GameEffects.h"
 #include "game/scene/SceneBoardGame.h"
 #include "game/scene/SceneColorBoard.h"
 #include "game/ui/GameHud.h"
+#include "game/ui/anim/ButtonDownEffect.h"
 
 GameScene GameScene::Build(eng::Engine& engine, bool startAtHome) {
   static SceneBoardGame boardGame;
@@ -32,6 +35,10 @@ GameScene GameScene::Build(eng::Engine& engine, bool startAtHome) {
   }
   GameAreaUtils::Reset();
   s.root = eng::GameObject::Create("GameScene");
+  // Every button squashes and sounds when pressed.
+  engine.Emplace<eng::ButtonFeedback>()->onStart = [](eng::Button& b) { ButtonDownEffect::InstallFor(b); };
+  // The game's sound, heard through the engine's Audio service (silent without a device).
+  s.audio = eng::GameObject::Create("AudioController", s.root->transform())->AddComponent<AudioController>();
 
   PlayAreaBuilder::PlayArea area = PlayAreaBuilder::Build(s.root);
   s.character = area.character;

@@ -10,6 +10,7 @@ class MainController;
 class Character;
 class BrickZone;
 class GameHud;
+class AudioController;
 
 // Builds the game scene, the same for the window and for headless runs: camera, play area with the
 // cannon, the board, the controllers and the HUD.
@@ -21,6 +22,7 @@ struct GameScene {
   Character* character = nullptr;
   BrickZone* brickZone = nullptr;
   GameHud* hud = nullptr;
+  AudioController* audio = nullptr;
 
   static GameScene Build(eng::Engine& engine, bool startAtHome = false);
 };

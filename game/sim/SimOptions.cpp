@@ -147,6 +147,9 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
       step.kind = Step::Kind::Prop;
       step.prop = static_cast<int>(*id);
       o.steps.push_back(step);
+    } else if (a == "--sounds") {
+      if (!flag()) return std::nullopt;
+      o.sounds = true;
     } else if (a == "--turns") {
       auto v = value();
       if (!v) return std::nullopt;
@@ -176,7 +179,7 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
 
 const char* SimOptions::Usage() {
   return "usage: brickball sim (--level FILE | --main [N] | --endless | --challenge) [options]\n"
-         "plays one game headless and prints one JSON object per line (start, tap, prop, turn, withdraw, revive, end)\n"
+         "plays one game headless and prints one JSON object per line (start, tap, prop, turn, withdraw, revive, end; sound with --sounds)\n"
          "  --level FILE         play a level file (JSON), as main level 1; no saved progress\n"
          "  --main [N]           play main level N (1 to 450); without N the saved selection\n"
          "  --endless            play the endless mode\n"
@@ -188,6 +191,7 @@ const char* SimOptions::Usage() {
          "                       4 bomb line, 5 rainbow ball), buying it for 100 coins when none is left; repeatable\n"
          "  --seed S             the random seed, 0 to 9007199254740991 (default 1)\n"
          "  --turns N            stop after N volleys (0 to 1000000)\n"
+         "  --sounds             also print a line for each sound clip heard, with its game time\n"
          "  --revive no|coins    decline revives (default) or pay for them with coins\n"
          "  --data-dir DIR       read and write saved progress in DIR (created when missing)\n"
          "  --assets DIR         read levels and tables from DIR first, then the shipped assets\n"

@@ -6,7 +6,7 @@
 // The simulator's command line:
 //   brickball sim (--level FILE | --main [N] | --endless | --challenge) [--data-dir DIR]
 //                 [--revive no|coins] [--assets DIR] [--seed S] [--aim DEG | --tap X Y | --prop ID | --withdraw T]...
-//                 [--turns N]
+//                 [--turns N] [--sounds]
 //   brickball sim --help | --version
 struct SimOptions {
   enum class Mode { Level, Main, Endless, Challenge };
@@ -33,6 +33,8 @@ struct SimOptions {
   };
   std::vector<Step> steps;
   int maxTurns = -1;
+  // --sounds: one line for each clip the player would hear, as it plays.
+  bool sounds = false;
   // --help or --version: answered without playing (the other arguments are not checked).
   bool help = false;
   bool version = false;

@@ -8,10 +8,13 @@
 #include <filesystem>
 #include <cmath>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -38,6 +41,8 @@
 #include "game/framework/GameRandom.h"
 #include "game/framework/GameResources.h"
 #include "game/framework/table/TableSetter.h"
+#include "game/framework/SoundHelper.h"
+#include "game/framework/audio/AudioController.h"
 #include "game/meta/CurrencyManager.h"
 #include "game/meta/LevelRecordManager.h"
 #include "game/meta/prop/PropController.h"
@@ -211,7 +216,29 @@ int RunSimulator(const SimOptions& o, std::ostream& out, std::ostream& err) {
   PropController::RegisterDefaultHandlers();
   SimProps props(o.mode == SimOptions::Mode::Level);
   GameRandom::Seed(o.seed);
+  SoundHelper::Reset();
   GameScene scene = GameScene::Build(engine);
+  // --sounds: a line per clip heard, in the order played; the clips of the first game's set-up wait
+  // for its start line, which stays the first.
+  const double startTime = eng::Time::time();
+  bool started = false;
+  std::vector<std::string> heldSounds;
+  if (o.sounds && scene.audio) {
+    scene.audio->onClipPlayed = [&](const std::string& clip) {
+      Json line;
+      line["event"] = "sound";
+      line["clip"] = clip;
+      line["t"] = std::round((eng::Time::time() - startTime) * 1e6) / 1e6;
+      if (started) out << line.dump() << "\n";
+      else heldSounds.push_back(line.dump());
+    };
+  }
+  struct Unhook {
+    AudioController* audio;
+    ~Unhook() {
+      if (audio) audio->onClipPlayed = nullptr;
+    }
+  } unhook{scene.audio};
   engine.RunFrames(1, kFrame);
 
   SavedProgress::Load();
@@ -305,6 +332,11 @@ int RunSimulator(const SimOptions& o, std::ostream& out, std::ostream& err) {
     start["levelType"] = std::string(EnumName(level.levelType));
     start["holders"] = HoldersJson(zone);
     out << start.dump() << "\n";
+    if (!started) {
+      started = true;
+      for (const std::string& line : heldSounds) out << line << "\n";
+      heldSounds.clear();
+    }
   };
   printStart();
 

@@ -21,6 +21,7 @@
 #include "game/flow/Reg.h"
 #include "game/flow/ScoreController.h"
 #include "game/framework/Palette.h"
+#include "game/framework/SoundHelper.h"
 #include "game/ui/ComboBar.h"
 #include "game/ui/DangerWarning.h"
 #include "game/ui/GameAdFreeBall.h"
@@ -193,6 +194,7 @@ void GameHud::StartNewGame(const LevelDataPtr& level) {
   winShown_ = false;
   if (GameWinBanner* old = winBanner_.get()) eng::Destroy(old->gameObject());
   for (int i = 0; i < 3; ++i) SetStar(i, i == 0, false);
+  SoundHelper::LightStar();
   bottom->ResetProp();
   gameAdFreeBall->Reset();
 
@@ -234,6 +236,7 @@ void GameHud::SetStar(int i, bool on, bool animate) {
     rt->scale = 1;
     return;
   }
+  SoundHelper::LightStar();
   rt->scale = 1.6f;
   eng::DOTo([rt] { return rt->scale; }, [rt](float v) { rt->scale = v; }, 1.0f, 0.3f)
       .SetEase(eng::Ease::OutBack)

@@ -15,6 +15,7 @@
 #include "game/flow/MainController.h"
 #include "game/flow/Reg.h"
 #include "game/framework/Palette.h"
+#include "game/framework/SoundHelper.h"
 #include "game/ui/GoalIcon.h"
 #include "game/ui/CurrencyCanvas.h"
 #include "game/ui/UiBuild.h"
@@ -131,6 +132,7 @@ void HomePanel::LateUpdate() {
   if (home && !shown()) {
     RefreshLevelBtn();
     RefreshBests();
+    SoundHelper::PlayHomeBGM();
   }
   if (view && home != shown()) view->SetActive(home);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-// Sounds of the game dialogs, by clip name. Silent while no clip of the name is loaded.
+// Sounds of the game dialogs, through SoundHelper (the clip names are its own).
 class GameDialogSounds {
  public:
-  static constexpr const char* kButtonClip = "button";
+  static constexpr const char* kButtonClip = "button_click";
   static constexpr const char* kConfirmReviveClip = "confirm_revive";
   static constexpr const char* kGameWinClip = "game_win";
   static constexpr const char* kGameLoseClip = "game_lose";
