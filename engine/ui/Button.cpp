@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -43,7 +44,8 @@ void Button::Update() {
     // Unsquash first: the press animation must not shrink the area that takes the release.
     pressed_ = false;
     ApplyLook();
-    bool inside = HitByPointer();
+    // A press a scrolling list took over as a drag is no click.
+    bool inside = !in->PressDragged() && HitByPointer();
     if (inside && onClick) onClick();  // may destroy or disable this button
     return;
   }
@@ -51,9 +53,19 @@ void Button::Update() {
   ApplyLook();
 }
 
+namespace {
+// Walks the subtree in place: a button looks itself over every frame, and a list of many buttons
+// must not allocate for it.
+void SetDimmed(GameObject* go, bool dimmed) {
+  for (auto& c : go->components())
+    if (auto* g = dynamic_cast<Graphic*>(c.get())) g->dimmed = dimmed;
+  for (Transform* child : go->transform()->children()) SetDimmed(child->gameObject(), dimmed);
+}
+}  // namespace
+
 void Button::ApplyLook() {
   if (auto* rt = GetComponent<RectTransform>()) rt->scale = pressed_ ? pressedScale : 1.0f;
-  for (Graphic* g : gameObject()->GetComponentsInChildren<Graphic>(true)) g->dimmed = !interactable_;
+  SetDimmed(gameObject(), !interactable_);
 }
 
 }  // namespace eng

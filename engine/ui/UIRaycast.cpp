@@ -8,6 +8,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
@@ -29,7 +30,7 @@ GameObject* UIRaycast::Raycast(Vec2 screen) {
       Graphic* g = *gi;
       if (!g->raycastTarget) continue;
       RectTransform* rt = g->rectTransform();
-      if (rt && rt->rect().Contains(p)) return g->gameObject();
+      if (rt && rt->rect().Contains(p) && RectMask::Allows(g->gameObject(), p)) return g->gameObject();
     }
   }
   return nullptr;

@@ -97,4 +97,17 @@ inline constexpr Color SleepBallMark = Color::Hex(0x6F78B8);
 inline constexpr Color HeavyBallRim = Color::Hex(0xFFFFFF, 0.9f);
 inline constexpr Color LightningBallCore = Color::Hex(0xFFD54A);
 inline constexpr Color SpeedUpBadge = Color::Hex(0xFF8A3D);
+
+// Level list cells and the settings switches.
+inline constexpr Color CellPassed = Color::Hex(0x3D9BFF);
+inline constexpr Color CellCurrent = Color::Hex(0xFFC93C);
+inline constexpr Color CellLocked = Color::Hex(0x343A6A);
+inline constexpr Color CellBonus = Color::Hex(0xA66BFF);
+inline constexpr Color CellBonusLocked = Color::Hex(0x4E3F7A);
+inline constexpr Color CellComingSoon = Color::Hex(0x2C3260);
+inline constexpr Color LockBody = Color::Hex(0x8D94A6);
+inline constexpr Color StarDim = Color::Hex(0xFFFFFF, 0.25f);
+inline constexpr Color SwitchOn = Color::Hex(0x3DDC84);
+inline constexpr Color SwitchOff = Color::Hex(0x4A5294);
+inline constexpr Color SwitchKnob = Color::Hex(0xFFFFFF);
 }  // namespace Palette

@@ -12,4 +12,6 @@ class SoundHelper {
   static void MonsterDie(const char*) {}
   // Any other clip, by its name.
   static void Play(const char* clip) {}
+  // The home screen's music.
+  static void PlayHomeBGM() {}
 };
