@@ -142,6 +142,8 @@ class ListLeader : public eng::Component {
       CalculateGroupContentCap();
     }
     SizeContent();
+    // A shorter content may end above the offset: held to its end (the listeners refill the list).
+    if (scrollRect && scrollRect->offset() > scrollRect->MaxOffset()) scrollRect->SetOffset(scrollRect->offset());
   }
 
   virtual void ElementInit(ListCellContainer* container, const TModel& model, int index) {

@@ -26,7 +26,7 @@ class LevelEditorSetting : public eng::Component {
   static bool Apply(std::string& error);
 
   // The panel's folder button: the first chosen folder is stored; a cancelled choice stores nothing.
-  bool ChooseLevelFileDir(const FolderChooser& chooser, std::string& error);
+  static bool ChooseLevelFileDir(const FolderChooser& chooser, std::string& error);
   // The panel's jump button: the level-jump dialog.
   void JumpLevel();
 
