@@ -61,6 +61,11 @@ std::vector<Graphic*> Canvas::Graphics() const {
   return out;
 }
 
+void Canvas::Graphics(std::vector<Graphic*>& out) const {
+  out.clear();
+  Collect(gameObject(), out);
+}
+
 namespace {
 struct DrawWalk {
   Renderer& renderer;
