@@ -163,6 +163,18 @@ TEST_F(ListLeaderTest, TheLastRowIsReachedAndNothingScrollsPastIt) {
   ExpectWindow(0, 5);
 }
 
+TEST_F(ListLeaderTest, AViewportThatGrowsOrShrinksRefillsTheWindow) {
+  scroll->SetOffset(scroll->MaxOffset());
+  auto* view = scroll->GetComponent<RectTransform>();
+  view->sizeDelta.y = 900;  // a taller window: nine rows show
+  engine.Frame(1 / 60.f);
+  EXPECT_FLOAT_EQ(scroll->offset(), 113 * 100 - 900) << "held to the content's end";
+  ExpectWindow(104, 112);
+  view->sizeDelta.y = 300;
+  engine.Frame(1 / 60.f);
+  ExpectWindow(static_cast<int>(scroll->offset() / 100), static_cast<int>((scroll->offset() + 300) / 100));
+}
+
 TEST_F(ListLeaderTest, AScrollWithinTheSameRowsLeavesTheCellsAlone) {
   scroll->SetOffset(210);
   int sets = 0;
