@@ -40,12 +40,13 @@ void Button::Update() {
   Input* in = Engine::Current()->Get<Input>();
   if (!in || !interactable_) return;
   if (in->PointerDown() && PressBeganHere()) pressed_ = true;
+  // A list took the press over as a drag: the button under the finger stops looking pressed.
+  if (pressed_ && in->PressDragged()) pressed_ = false;
   if (pressed_ && in->PointerUp()) {
     // Unsquash first: the press animation must not shrink the area that takes the release.
     pressed_ = false;
     ApplyLook();
-    // A press a scrolling list took over as a drag is no click.
-    bool inside = !in->PressDragged() && HitByPointer();
+    bool inside = HitByPointer();
     if (inside && onClick) onClick();  // may destroy or disable this button
     return;
   }

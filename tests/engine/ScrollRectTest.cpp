@@ -31,6 +31,7 @@ class ScrollRectTest : public ::testing::Test {
   Button* button = nullptr;
   int clicks = 0;
   float heard = -1;
+  bool pressedDuringDrag = false;
 
   void SetUp() override {
     Engine::Service<Camera>().SetViewport(540, 960);
@@ -66,9 +67,11 @@ class ScrollRectTest : public ::testing::Test {
   float Drag(Vec2 from, float pixels, int frames) {
     input->PressAt(from);
     engine.Frame(kFrame);
+    pressedDuringDrag = false;
     for (int i = 1; i <= frames; ++i) {
       input->MoveTo({from.x, from.y - pixels * static_cast<float>(i) / static_cast<float>(frames)});
       engine.Frame(kFrame);
+      if (i == frames) pressedDuringDrag = button->pressed();
     }
     const float held = scroll->offset();
     input->Release();
@@ -87,6 +90,7 @@ TEST_F(ScrollRectTest, ADragMovesTheContentWithTheFingerAndClicksNothing) {
   EXPECT_FLOAT_EQ(content->anchoredPosition.y, scroll->offset());
   EXPECT_FLOAT_EQ(heard, scroll->offset());
   EXPECT_EQ(clicks, 0) << "a press the list took over as a drag is no click";
+  EXPECT_FALSE(pressedDuringDrag) << "nor does the button look pressed while the list moves";
   // A tap that does not move is still a click.
   scroll->SetOffset(0);
   engine.Frame(kFrame);
