@@ -61,7 +61,7 @@ int Play(std::vector<std::string> args) {
   PropController::RegisterDefaultHandlers();
   eng::Application app(options->app);
   if (!app.Init()) return 1;
-  GameLauncher::Launch(app, options->assets);
+  GameLauncher::Launch(app, options->assets, options->levelDir);
   if (!options->dialog.empty()) GameDialogPreview::Open(options->dialog);
   return app.Run();
 }

@@ -53,11 +53,17 @@ bool Engine::HasWork() const {
 }
 
 void Engine::RunHooks(Hook hook) {
-  // Copy: a hook may add or remove hooks.
-  std::vector<std::function<void()>> run;
+  // Copy: a hook may add or remove hooks. The copies go into a list kept for each depth of nested
+  // calls, so that a frame allocates nothing for them.
+  if (runLists_.size() <= runDepth_) runLists_.push_back(std::make_unique<std::vector<std::function<void()>>>());
+  std::vector<std::function<void()>>& run = *runLists_[runDepth_];
+  run.clear();
   for (auto& h : hooks_)
     if (h.hook == hook) run.push_back(h.fn);
+  ++runDepth_;
   for (auto& fn : run) fn();
+  --runDepth_;
+  run.clear();
 }
 
 void Engine::Frame(float realDelta) {

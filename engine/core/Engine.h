@@ -93,6 +93,8 @@ class Engine {
   Engine* previous_ = nullptr;
   std::unique_ptr<Scene> scene_;
   std::vector<HookEntry> hooks_;
+  std::vector<std::unique_ptr<std::vector<std::function<void()>>>> runLists_;
+  size_t runDepth_ = 0;
   // A handful of services, asked for on every cast: a short list compared by type identity beats
   // hashing the type's name.
   struct Slot {

@@ -1,11 +1,18 @@
 #include "engine/core/GameObject.h"
 
+#include <memory>
+#include <vector>
+
 #include "engine/core/Scene.h"
 
 namespace eng {
 
 GameObject::GameObject(Scene* scene, std::string name)
-    : transform_(this), scene_(scene), name_(std::move(name)), life_(std::make_shared<LifeFlag>()) {}
+    : transform_(this), scene_(scene), name_(std::move(name)), life_(std::make_shared<LifeFlag>()) {
+  // Room for the few types an object is asked for, made with it: an object first drawn long after it
+  // was made (a recycled list cell showing a kind of level for the first time) then allocates nothing.
+  lookups_.reserve(kFirstLookups);
+}
 
 GameObject::~GameObject() { life_->alive = false; }
 
@@ -70,8 +77,17 @@ void GameObject::RefreshActive() {
       scene_->routines().StopAllOf(c);
     }
   }
-  auto children = transform_.children();  // hooks may re-parent
+  // A copy, as hooks may re-parent; kept per depth of the walk (and of walks a hook starts), so that
+  // showing and hiding a subtree, as a recycled list does for every cell it moves, allocates nothing.
+  static std::vector<std::unique_ptr<std::vector<Transform*>>> copies;
+  static size_t depth = 0;
+  if (copies.size() <= depth) copies.push_back(std::make_unique<std::vector<Transform*>>());
+  std::vector<Transform*>& children = *copies[depth];
+  children.assign(transform_.children().begin(), transform_.children().end());
+  ++depth;
   for (Transform* ch : children) ch->gameObject()->RefreshActive();
+  --depth;
+  children.clear();
 }
 
 void Destroy(GameObject* obj) {

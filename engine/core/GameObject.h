@@ -75,6 +75,7 @@ class GameObject {
     void* found;
   };
   static constexpr size_t kMaxLookups = 8;
+  static constexpr size_t kFirstLookups = 4;
   void ForgetLookups() { lookups_.clear(); }
 
   Transform transform_;  // first: a flying ball reads its position on every physics step

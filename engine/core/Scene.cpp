@@ -47,8 +47,10 @@ void Scene::QueueStart(Component* c) {
 
 void Scene::RunStarts() {
   while (!startQueue_.empty()) {
-    auto batch = std::move(startQueue_);
-    startQueue_.clear();
+    // Swapped with a list kept for it, so the queue keeps a buffer and enabling allocates nothing.
+    std::vector<Component*>& batch = startBatch_;
+    batch.clear();
+    batch.swap(startQueue_);
     for (Component* c : batch) {
       c->startQueued_ = false;
       if (c->started_ || !c->isActiveAndEnabled()) continue;  // re-queued when enabled again

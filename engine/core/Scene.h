@@ -65,6 +65,7 @@ class Scene {
   // loop does not visit two thousand brick parts to call nothing.
   std::vector<Component*> phases_[3];
   std::vector<Component*> startQueue_;
+  std::vector<Component*> startBatch_;
   std::vector<GameObject*> destroyObjects_;
   std::vector<Component*> destroyComponents_;
   RoutineScheduler routines_;

@@ -73,6 +73,7 @@ void Input::PressAt(Vec2 screen) {
   screen_ = screen;
   if (!held_) {
     down_ = true;
+    pressDragged_ = false;
     pressResolved_ = false;
   }
   held_ = true;
@@ -90,6 +91,7 @@ void Input::MoveToWorld(Vec2 world) { MoveTo(Engine::Service<Camera>().WorldToSc
 
 void Input::EndFrame() {
   down_ = up_ = false;
+  wheel_ = 0;
   keys_.clear();
 }
 
@@ -107,6 +109,12 @@ void Input::HandleEvent(const SDL_Event& e, float sx, float sy) {
     case SDL_MOUSEMOTION:
       MoveTo({e.motion.x * sx, e.motion.y * sy});
       break;
+    case SDL_MOUSEWHEEL: {
+      float y = e.wheel.preciseY;
+      if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) y = -y;
+      ScrollWheel(y);
+      break;
+    }
     case SDL_KEYDOWN:
       if (!e.key.repeat) PressKey(e.key.keysym.sym);
       break;

@@ -44,6 +44,11 @@ class Input {
   Vec2 PointerScreen() const { return screen_; }  // pixels, origin top-left
   Vec2 PointerWorld() const;                      // through the engine's camera
   bool KeyPressed(int keycode) const { return keys_.count(keycode) > 0; }
+  // Mouse-wheel turns this frame, in notches: positive away from the player (scroll towards the top).
+  float WheelDelta() const { return wheel_; }
+  // A scrolling list took the current press over as a drag: the element it began on gets no click.
+  void ClaimPressForDrag() { pressDragged_ = true; }
+  bool PressDragged() const { return pressDragged_; }
   bool BackPressed() const { return KeyPressed(kKeyEscape) || KeyPressed(kKeyAcBack); }
 
   // What the current (or last) press began on, and the UI element it began on while that exists.
@@ -68,15 +73,18 @@ class Input {
   void MoveToWorld(Vec2 world);
   void ReleaseAtWorld(Vec2 world) { MoveToWorld(world); Release(); }
   void PressKey(int keycode) { keys_.insert(keycode); }
+  void ScrollWheel(float notches) { wheel_ += notches; }
 
   void EndFrame();
   // Decides what a press that went down belongs to; run at the start of every frame.
   void ResolvePress() const;
   // A touch held, or input no frame has seen yet: the engine keeps drawing frames.
-  bool Busy() const { return held_ || down_ || up_ || !keys_.empty(); }
+  bool Busy() const { return held_ || down_ || up_ || wheel_ != 0 || !keys_.empty(); }
 
  private:
   bool down_ = false, held_ = false, up_ = false;
+  bool pressDragged_ = false;
+  float wheel_ = 0;
   Vec2 screen_{0, 0};
   std::unordered_set<int> keys_;
   static constexpr double kNever = -1e9;

@@ -30,8 +30,19 @@ void Renderer::BeginFrame() {
   vertices_.clear();
   indices_.clear();
   items_.clear();
+  clips_.clear();
+  currentClip_ = -1;
   itemOpen_ = false;
   sequence_ = 0;
+}
+
+void Renderer::SetClip(const Rect& r) {
+  if (currentClip_ >= 0) {
+    const Rect& c = clips_[static_cast<size_t>(currentClip_)];
+    if (c.x == r.x && c.y == r.y && c.width == r.width && c.height == r.height) return;
+  }
+  clips_.push_back(r);
+  currentClip_ = static_cast<int>(clips_.size()) - 1;
 }
 
 MeshBuilder& Renderer::BeginItem(int layer, int order, const Affine2& localToScreen, TextureRef texture) {
@@ -41,6 +52,7 @@ MeshBuilder& Renderer::BeginItem(int layer, int order, const Affine2& localToScr
   item.order = order;
   item.sequence = sequence_++;
   item.texture = texture;
+  item.clip = currentClip_;
   item.firstVertex = static_cast<int>(vertices_.size());
   item.firstIndex = static_cast<int>(indices_.size());
   items_.push_back(item);
@@ -76,6 +88,7 @@ void Renderer::EndFrame() {
   batchIndices_.clear();
   void* batchTexture = nullptr;
   TextureRef batchRef;
+  int batchClip = -1;
   auto flush = [&] {
     if (batchIndices_.empty()) return;
     DrawBatch(batchVertices_.data(), static_cast<int>(batchVertices_.size()), batchIndices_.data(),
@@ -85,6 +98,11 @@ void Renderer::EndFrame() {
     batchIndices_.clear();
   };
   for (const DrawItem& it : sorted_) {
+    if (it.clip != batchClip) {
+      flush();
+      batchClip = it.clip;
+      ApplyClip(batchClip >= 0 ? &clips_[static_cast<size_t>(batchClip)] : nullptr);
+    }
     if (it.texture.handle != batchTexture) {
       flush();
       batchTexture = it.texture.handle;
@@ -101,6 +119,7 @@ void Renderer::EndFrame() {
     stats_.triangles += it.indexCount / 3;
   }
   flush();
+  if (batchClip >= 0) ApplyClip(nullptr);
   OnFrameEnd();
 }
 

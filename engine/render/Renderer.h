@@ -30,6 +30,7 @@ struct DrawItem {
   TextureRef texture;
   int firstVertex = 0, vertexCount = 0;
   int firstIndex = 0, indexCount = 0;  // indices relative to firstVertex
+  int clip = -1;                       // index into the frame's clip rectangles, -1 for none
 };
 
 // The drawing service. Components submit triangles in screen pixels during the Render hook; the
@@ -58,6 +59,11 @@ class Renderer {
 
   // Starts a draw item; add its geometry through the returned builder before the next BeginItem.
   MeshBuilder& BeginItem(int layer, int order, const Affine2& localToScreen, TextureRef texture = {});
+  // Items begun from now on are cut to this rectangle of screen pixels (top-left origin), until the
+  // next call; ClearClip draws whole again. A scrolling list's viewport uses it.
+  void SetClip(const Rect& screenPixels);
+  void ClearClip() { currentClip_ = -1; }
+  const std::vector<Rect>& clipRects() const { return clips_; }
 
   // Texture holding a rendered string (white, so vertex colour tints it); a null handle with an
   // estimated size where the backend has no fonts.
@@ -85,6 +91,8 @@ class Renderer {
   virtual void DrawBatch(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
                          TextureRef texture) = 0;
   virtual void OnFrameEnd() {}
+  // The rectangle (screen pixels) the next batches are cut to, or none; called only when it changes.
+  virtual void ApplyClip(const Rect* screenPixels) {}
 
  private:
   void CloseItem();
@@ -98,6 +106,8 @@ class Renderer {
   MeshBuilder builder_;
   bool itemOpen_ = false;
   uint32_t sequence_ = 0;
+  std::vector<Rect> clips_;
+  int currentClip_ = -1;
   Stats stats_;
 };
 

@@ -1,5 +1,8 @@
 #include "engine/render/SdlRenderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -179,6 +182,19 @@ void SdlRenderer::DrawBatch(const Vertex* vertices, int vertexCount, const int* 
                             TextureRef texture) {
   SDL_RenderGeometry(renderer_, static_cast<SDL_Texture*>(texture.handle),
                      reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount, indices, indexCount);
+}
+
+void SdlRenderer::ApplyClip(const Rect* r) {
+  if (!r) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const int x0 = static_cast<int>(std::floor(r->x)), y0 = static_cast<int>(std::floor(r->y));
+  const int x1 = static_cast<int>(std::ceil(r->xMax())), y1 = static_cast<int>(std::ceil(r->yMax()));
+  // SDL treats an empty rectangle as no clip at all: keep one pixel row off screen instead.
+  SDL_Rect rect{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+  if (x1 <= x0 || y1 <= y0) rect = {-2, -2, 1, 1};
+  SDL_RenderSetClipRect(renderer_, &rect);
 }
 
 void SdlRenderer::OnFrameEnd() {

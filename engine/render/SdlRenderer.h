@@ -39,6 +39,7 @@ class SdlRenderer : public Renderer {
   void DrawBatch(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
                  TextureRef texture) override;
   void OnFrameEnd() override;
+  void ApplyClip(const Rect* screenPixels) override;
 
  private:
   struct KeyHash {

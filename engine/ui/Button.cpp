@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/ButtonFeedback.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -57,6 +58,8 @@ void Button::Update() {
   Input* in = Engine::Current()->Get<Input>();
   if (!in || !interactable_) return;
   if (in->PointerDown() && PressBeganHere()) pressed_ = true;
+  // A list took the press over as a drag: the button under the finger stops looking pressed.
+  if (pressed_ && in->PressDragged()) pressed_ = false;
   if (pressed_ && in->PointerUp()) {
     // Unsquash first: the press animation must not shrink the area that takes the release.
     pressed_ = false;
@@ -69,10 +72,20 @@ void Button::Update() {
   ApplyLook();
 }
 
+namespace {
+// Walks the subtree in place: a button looks itself over every frame, and a list of many buttons
+// must not allocate for it.
+void SetDimmed(GameObject* go, bool dimmed) {
+  for (auto& c : go->components())
+    if (auto* g = dynamic_cast<Graphic*>(c.get())) g->dimmed = dimmed;
+  for (Transform* child : go->transform()->children()) SetDimmed(child->gameObject(), dimmed);
+}
+}  // namespace
+
 void Button::ApplyLook() {
   if (animatePress)
     if (auto* rt = GetComponent<RectTransform>()) rt->scale = pressed_ ? pressedScale : 1.0f;
-  for (Graphic* g : gameObject()->GetComponentsInChildren<Graphic>(true)) g->dimmed = !interactable_;
+  SetDimmed(gameObject(), !interactable_);
 }
 
 }  // namespace eng

@@ -32,6 +32,8 @@ class Canvas : public Drawable {
 
   // Graphics of active objects under this canvas, in draw order.
   std::vector<Graphic*> Graphics() const;
+  // The same into `out` (cleared first), for callers that keep one list and reuse it.
+  void Graphics(std::vector<Graphic*>& out) const;
 
   void Draw(Renderer& renderer) override;
 

@@ -8,6 +8,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
@@ -15,7 +16,10 @@ namespace eng {
 GameObject* UIRaycast::Raycast(Vec2 screen) {
   Engine* e = Engine::Current();
   if (!e) return nullptr;
-  std::vector<Canvas*> canvases;
+  // Kept between calls: a wheel over a list asks every frame it turns, and must not allocate.
+  static std::vector<Canvas*> canvases;
+  static std::vector<Graphic*> graphics;
+  canvases.clear();
   Engine::Service<DrawRegistry>().ForEach([&](Drawable& d) {
     if (auto* c = dynamic_cast<Canvas*>(&d); c && c->isActiveAndEnabled()) canvases.push_back(c);
   });
@@ -24,12 +28,12 @@ GameObject* UIRaycast::Raycast(Vec2 screen) {
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   for (auto ci = canvases.rbegin(); ci != canvases.rend(); ++ci) {
     Vec2 p = (*ci)->ScreenToCanvas(screen);
-    std::vector<Graphic*> graphics = (*ci)->Graphics();
+    (*ci)->Graphics(graphics);
     for (auto gi = graphics.rbegin(); gi != graphics.rend(); ++gi) {
       Graphic* g = *gi;
       if (!g->raycastTarget) continue;
       RectTransform* rt = g->rectTransform();
-      if (rt && rt->rect().Contains(p)) return g->gameObject();
+      if (rt && rt->rect().Contains(p) && RectMask::Allows(g->gameObject(), p)) return g->gameObject();
     }
   }
   return nullptr;

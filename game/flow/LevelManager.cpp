@@ -15,7 +15,7 @@ void LevelManager::Init() {
   // A hand-edited or damaged value, or a series shorter than the one it was saved with, must not select
   // a level that does not exist: the highest level there is at or below it. What is stored stays.
   int level = std::clamp(stored, 1, MAX_LEVEL_COUNT);
-  while (level > 1 && !GameResources::Text().Exists("Levels/" + std::to_string(level))) --level;
+  while (level > 1 && !LevelSource::Exists("Levels/" + std::to_string(level))) --level;
   currentMaxLevel = level;
   currentSelectLevel = currentMaxLevel;
 }

@@ -176,4 +176,16 @@ inline constexpr Color PropBgBorder = Color::Hex(0x5A63A8);
 inline constexpr Color PropLockShade = Color::Hex(0x14172E, 0.75f);
 inline constexpr Color PropLock = Color::Hex(0xAEB3D6);
 inline constexpr Color PropSight = Color::Hex(0xFF5A5F);
+// Level list cells and the settings switches.
+inline constexpr Color CellPassed = Color::Hex(0x3D9BFF);
+inline constexpr Color CellCurrent = Color::Hex(0xFFC93C);
+inline constexpr Color CellLocked = Color::Hex(0x343A6A);
+inline constexpr Color CellBonus = Color::Hex(0xA66BFF);
+inline constexpr Color CellBonusLocked = Color::Hex(0x4E3F7A);
+inline constexpr Color CellComingSoon = Color::Hex(0x2C3260);
+inline constexpr Color LockBody = Color::Hex(0x8D94A6);
+inline constexpr Color StarDim = Color::Hex(0xFFFFFF, 0.25f);
+inline constexpr Color SwitchOn = Color::Hex(0x3DDC84);
+inline constexpr Color SwitchOff = Color::Hex(0x4A5294);
+inline constexpr Color SwitchKnob = Color::Hex(0xFFFFFF);
 }  // namespace Palette

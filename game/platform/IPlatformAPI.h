@@ -11,4 +11,8 @@ class IPlatformAPI {
   virtual std::string Name() const = 0;
   // Takes the banner advert off the screen, as a dialog opens over the game.
   virtual void HideBanner() {}
+  // The settings' links: share the game, write to us, rate the game on its store page.
+  virtual void ShareGame() {}
+  virtual void ContactUs() {}
+  virtual void RateUs() {}
 };

@@ -1,5 +1,6 @@
 #include "game/scene/GameLauncher.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "game/framework/SoundHelper.h"
 #include "game/scene/GameScene.h"
 #include "game/ui/dialogs/WindowFlowDialogs.h"
+#include "game/ui/home/LevelEditorSetting.h"
 
 std::string GameLauncher::SoundFolder() {
   if (const char* dir = std::getenv("BRICKBALL_SOUND_DIR"); dir && *dir) return dir;
@@ -30,10 +32,15 @@ std::string GameLauncher::SoundFolder() {
   return (std::filesystem::path(base) / "sounds").string();
 }
 
-void GameLauncher::Launch(eng::Application& app, const std::string& assetsOverlay) {
+void GameLauncher::Launch(eng::Application& app, const std::string& assetsOverlay,
+                          const std::optional<std::string>& levelDir) {
   GameResources::Text().SetOverlay(assetsOverlay);
   // Test mode (all levels open, the testing keys) is for developers and testers only.
   if (const char* t = std::getenv("BRICKBALL_TEST_MODE")) Reg::IsTestMode = std::string(t) == "1";
+  // The level editor's folder first: which levels exist decides the highest one unlocked.
+  std::string error;
+  if (levelDir ? !LevelEditorSetting::SetLevelFileDir(*levelDir, error) : !LevelEditorSetting::Apply(error))
+    std::fprintf(stderr, "brickball: %s\n", error.c_str());
   SavedProgress::Load();
   // A window sounds through the device when one opens; headless runs, and machines without one, stay
   // silent (the game goes on the same).

@@ -33,6 +33,13 @@ std::optional<WindowOptions> WindowOptions::Parse(const std::vector<std::string>
       if (!folder(o.dataDir)) return std::nullopt;
     } else if (a == "--assets") {
       if (!folder(o.assets)) return std::nullopt;
+    } else if (a == "--level-dir") {
+      auto v = reader.Value();
+      if (!v) {
+        error = "--level-dir needs a folder (or \"\" for the shipped levels)";
+        return std::nullopt;
+      }
+      o.levelDir = *v;
     } else if (a == "--dialog") {
       auto v = reader.Value();
       if (!v) {
@@ -76,6 +83,10 @@ bool WindowOptions::CheckPaths(std::string& error) const {
     error = "--assets " + error;
     return false;
   }
+  if (levelDir && !levelDir->empty() && !eng::FileAccess::CheckFolder(*levelDir, error)) {
+    error = "--level-dir " + error;
+    return false;
+  }
   return true;
 }
 
@@ -87,6 +98,8 @@ std::string WindowOptions::Usage() {
          eng::AppOptions::Usage() +
          "  --data-dir DIR           keep the player's data in DIR (created when missing)\n"
          "  --assets DIR             read levels and tables from DIR first, then the shipped assets\n"
+         "  --level-dir DIR          play the level files DIR/N.json in front of the shipped levels, from now on\n"
+         "                           (--level-dir \"\" goes back to the shipped levels)\n"
          "  --dialog NAME            open one dialog over the game with sample values (NAME: see dialogs below)\n"
          "  --help                   this text\n"
          "  --version                the game's version\n"

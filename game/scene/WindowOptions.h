@@ -11,6 +11,9 @@ struct WindowOptions {
   std::string dataDir;  // the player's data folder; "" for the automatic choice
   std::string assets;   // a folder searched before the shipped assets; "" for none
   std::string dialog;   // a dialog to open with sample values; "" for none
+  // --level-dir: a folder of level files played in front of the shipped ones, kept for later starts
+  // ("" goes back to the shipped levels); unset leaves the stored setting as it is.
+  std::optional<std::string> levelDir;
   bool help = false;
   bool version = false;
 

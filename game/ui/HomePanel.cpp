@@ -1,6 +1,11 @@
 #include "game/ui/HomePanel.h"
 
+#include <cmath>
+
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/storage/SaveFailures.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -16,9 +21,14 @@
 #include "game/flow/Reg.h"
 #include "game/framework/Palette.h"
 #include "game/framework/SoundHelper.h"
+#include "game/framework/storage/CPlayerPrefs.h"
 #include "game/ui/GoalIcon.h"
 #include "game/ui/CurrencyCanvas.h"
 #include "game/ui/UiBuild.h"
+#include "game/ui/dialogs/GameDialogSounds.h"
+#include "game/ui/dialogs/GameDialogTemplates.h"
+#include "game/ui/dialogs/LevelListDialog.h"
+#include "game/ui/dialogs/SettingDialog.h"
 
 using eng::RectTransform;
 
@@ -48,6 +58,8 @@ HomePanel* HomePanel::Create(eng::Transform* parent) {
   for (int i = 0; i < 3; ++i) {
     RectTransform* slot = UiBuild::Node("Face", faces->transform(), RectTransform({0.5f, 0.5f}, {70, 70}, {(i - 1) * 96.f, i == 1 ? 8.f : 0.f}));
     GoalIcon::Build(slot->transform(), kinds[i], i == 1 ? 70.f : 58.f);
+    home->faces_[i] = slot;
+    home->faceRest_[i] = slot->anchoredPosition;
   }
   auto* title = UiBuild::Node("Title", v, RectTransform({0.5f, 0.66f}, {480, 90}))
                     ->gameObject()
@@ -61,7 +73,10 @@ HomePanel* HomePanel::Create(eng::Transform* parent) {
                                ->gameObject()
                                ->AddComponent<eng::Text>("", 22, Palette::Danger);
 
-  home->playButton = UiBuild::Button(v, "Play", {0.5f, 0.46f}, {300, 92}, {0, 0}, Palette::ButtonPrimary, 40);
+  // The play button sits in a holder that pulses, so the button's own press squash still shows.
+  home->playPulse_ = UiBuild::Node("PlayPulse", v, RectTransform({0.5f, 0.46f}, {300, 92}));
+  home->playButton = UiBuild::Button(home->playPulse_->transform(), "Play", {0.5f, 0.5f}, {300, 92}, {0, 0},
+                                     Palette::ButtonPrimary, 40);
   home->playBtnText = LabelOf(home->playButton);
   home->playButton->onClick = [home] { home->OnPlayClick(); };
   home->endlessButton = UiBuild::Button(v, "Endless", {0.5f, 0.345f}, {300, 72}, {0, 0}, Palette::ButtonSecondary, 32);
@@ -75,7 +90,12 @@ HomePanel* HomePanel::Create(eng::Transform* parent) {
   home->challengeBestText = UiBuild::Node("ChallengeBest", v, RectTransform({0.5f, 0.215f}, {400, 28}, {0, -52}))
                                 ->gameObject()
                                 ->AddComponent<eng::Text>("", 22, Palette::Gold);
-  for (eng::Button* b : {home->endlessButton, home->challengeButton}) {
+  // The level list and the settings side by side at the bottom.
+  home->levelListButton = UiBuild::Button(v, "Levels", {0.5f, 0.095f}, {144, 64}, {-80, 0}, Palette::ButtonSecondary, 28);
+  home->levelListButton->onClick = [home] { home->OnLevelListClick(); };
+  home->settingButton = UiBuild::Button(v, "Settings", {0.5f, 0.095f}, {144, 64}, {80, 0}, Palette::ButtonSecondary, 28);
+  home->settingButton->onClick = [home] { home->OnSettingClick(); };
+  for (eng::Button* b : {home->endlessButton, home->challengeButton, home->levelListButton, home->settingButton}) {
     auto* img = b->GetComponent<eng::Image>();
     img->borderWidth = 2;
     img->borderColor = Palette::PanelBorder;
@@ -122,17 +142,84 @@ void HomePanel::RefreshSaveWarning() {
   if (eng::SaveFailures::Any() && FlowDialogs::saveFailed) FlowDialogs::saveFailed(kSaveWarning);
 }
 
-void HomePanel::OnPlayClick() { GoGame(GameMode::Main); }
-void HomePanel::OnEndlessClick() { GoGame(GameMode::Endless); }
-void HomePanel::OnChallengeClick() { GoGame(GameMode::Challenge); }
+void HomePanel::OnPlayClick() {
+  GoGame(GameMode::Main);
+  GameDialogSounds::Button();
+}
+void HomePanel::OnEndlessClick() {
+  GoGame(GameMode::Endless);
+  GameDialogSounds::Button();
+}
+void HomePanel::OnChallengeClick() {
+  GoGame(GameMode::Challenge);
+  GameDialogSounds::Button();
+}
+void HomePanel::OnSettingClick() {
+  GameDialogSounds::Button();
+  GameDialogTemplates::EnsureRegistered();
+  SettingDialog::ShowDialog();
+}
+void HomePanel::OnLevelListClick() {
+  GameDialogSounds::Button();
+  GameDialogTemplates::EnsureRegistered();
+  LevelListDialog::ShowDialog();
+}
+
+void HomePanel::Start() {
+  // Only a game that opens on the home screen (the window) goes into a first level by itself.
+  firstStartPending_ = mainController && mainController->isHome;
+}
+
+void HomePanel::FirstStart() {
+  firstStartPending_ = false;
+  if (CPlayerPrefs::HasKey(firstPlayGameKey)) return;
+  CPlayerPrefs::SetBool(firstPlayGameKey, false);
+  CPlayerPrefs::Save();
+  OnPlayClick();
+}
+
+void HomePanel::OnShown() {
+  RefreshLevelBtn();
+  RefreshBests();
+  SoundHelper::PlayHomeBGM();
+  livelyFrom_ = eng::Time::unscaledTime();
+}
+
+bool HomePanel::lively() const { return shown() && eng::Time::unscaledTime() - livelyFrom_ < kLivelySeconds; }
+
+void HomePanel::Animate() {
+  if (eng::Input* in = eng::Engine::Current()->Get<eng::Input>();
+      in && (in->PointerDown() || in->PointerHeld() || in->WheelDelta() != 0))
+    livelyFrom_ = eng::Time::unscaledTime();
+  if (!lively()) {
+    if (resting_) return;
+    // Back to rest, and no more frames asked for: the still screen lets the window sleep.
+    resting_ = true;
+    if (playPulse_) playPulse_->scale = 1;
+    for (int i = 0; i < 3; ++i)
+      if (faces_[i]) faces_[i]->anchoredPosition = faceRest_[i];
+    return;
+  }
+  resting_ = false;
+  const float t = static_cast<float>(eng::Time::unscaledTime() - livelyFrom_);
+  // A gentle breath of the play button, about one a second and a half.
+  if (playPulse_) playPulse_->scale = 1 + 0.04f * (0.5f - 0.5f * std::cos(t * 4.2f));
+  // Each mascot hops in turn: a quick rise and fall, then a pause.
+  for (int i = 0; i < 3; ++i) {
+    if (!faces_[i]) continue;
+    const float phase = std::fmod(t + 0.45f * static_cast<float>(i), 1.8f);
+    const float hop = phase < 0.5f ? std::sin(phase / 0.5f * eng::kPi) : 0.0f;
+    faces_[i]->anchoredPosition = faceRest_[i] + eng::Vec2{0, 14 * hop};
+  }
+  eng::Engine::RequestNextFrame();
+}
 
 void HomePanel::LateUpdate() {
   RefreshSaveWarning();
   const bool home = mainController && mainController->isHome;
-  if (home && !shown()) {
-    RefreshLevelBtn();
-    RefreshBests();
-    SoundHelper::PlayHomeBGM();
-  }
+  const bool showing = home && !shown();
   if (view && home != shown()) view->SetActive(home);
+  if (showing) OnShown();
+  if (firstStartPending_) FirstStart();
+  if (shown()) Animate();
 }

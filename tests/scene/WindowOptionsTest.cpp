@@ -58,7 +58,7 @@ TEST_F(WindowOptionsTest, HelpListsEveryOption) {
   ASSERT_TRUE(o && o->version) << error;
   const std::string usage = WindowOptions::Usage();
   for (const char* opt : {"--size", "--quit-after-frames", "--screenshot", "--headless", "--data-dir", "--assets",
-                          "--dialog", "--help", "--version"})
+                          "--dialog", "--level-dir", "--help", "--version"})
     EXPECT_NE(usage.find(std::string("  ") + opt + " "), std::string::npos) << opt;
 }
 
@@ -76,6 +76,7 @@ TEST_F(WindowOptionsTest, RefusesBadArgumentsWithALineNamingThem) {
       {{"--assets"}, "--assets"},
       {{"--dialog"}, "--dialog"},
       {{"--dialog", "NoSuchDialog"}, "'NoSuchDialog'"},
+      {{"--level-dir"}, "--level-dir"},
       {{"--size", "600"}, "'600'"},
       {{"--size", "10x10"}, "'10x10'"},
       {{"--size", "0x258x960"}, "'0x258x960'"},
@@ -113,6 +114,8 @@ TEST_F(WindowOptionsTest, FoldersThatCannotServeAreRefusedBeforeTheGameStarts) {
       {{"--data-dir", dir + "/file/under"}, "--data-dir " + dir + "/file/under"},
       {{"--assets", dir + "/none"}, "--assets " + dir + "/none"},
       {{"--assets", dir + "/file"}, "--assets " + dir + "/file"},
+      {{"--level-dir", dir + "/none"}, "--level-dir " + dir + "/none"},
+      {{"--level-dir", dir + "/file"}, "--level-dir " + dir + "/file"},
   };
   for (const Case& c : cases) {
     std::string error;

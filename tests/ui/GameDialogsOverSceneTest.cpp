@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "game/flow/EventDispatcherExtension.h"
 #include "game/flow/LevelEndSettlement.h"
@@ -49,6 +50,9 @@ template <class F>
 void Walk(eng::Transform* t, F&& f) {
   if (!t->gameObject()->activeInHierarchy()) return;
   f(t->gameObject());
+  // What lies under a mask is drawn only inside it (a list's rows beyond its viewport); the mask
+  // itself is checked.
+  if (t->gameObject()->GetComponent<eng::RectMask>()) return;
   for (eng::Transform* c : t->children()) Walk(c, f);
 }
 

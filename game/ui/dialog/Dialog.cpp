@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/framework/ScreenHelper.h"
 #include "game/framework/Timer.h"
 #include "game/ui/dialog/DialogSound.h"
 
@@ -145,12 +146,7 @@ void Dialog::Awake() { AdaptCanvas(); }
 void Dialog::Update() { AdaptCanvas(); }
 
 void Dialog::AdaptCanvas() {
-  Canvas* canvas = GetComponent<Canvas>();
-  if (!canvas) return;
-  Camera& cam = Engine::Service<Camera>();
-  float w = static_cast<float>(std::max(1, cam.screenWidth()));
-  float h = static_cast<float>(std::max(1, cam.screenHeight()));
-  canvas->referenceHeight = std::max(kDesignHeight, kDesignWidth * h / w);
+  if (GetComponent<Canvas>()) ScreenHelper::HighlyAdapted(this, kDesignWidth, kDesignHeight);
 }
 
 CanvasGroup* Dialog::GroupOn(GameObject* go) {

@@ -7,6 +7,8 @@
 #include "game/flow/ScoreController.h"
 #include "game/ui/dialogs/GameDialogTemplates.h"
 #include "game/ui/dialogs/GameDialogs.h"
+#include "game/ui/dialogs/LevelListDialog.h"
+#include "game/ui/dialogs/SettingDialog.h"
 
 namespace {
 // Zombies in red and yellow, shield monsters in blue and bomb monsters of all five colours; some of
@@ -99,6 +101,10 @@ bool GameDialogPreview::Open(const std::string& name) {
     GameDialogs::ShowTips("Not enough coins");
   } else if (name == "JumpLevelDialog") {
     GameDialogs::ShowJumpLevel();
+  } else if (name == "LevelListDialog") {
+    LevelListDialog::ShowDialog();
+  } else if (name == "SettingDialog") {
+    SettingDialog::ShowDialog();
   } else {
     return false;
   }

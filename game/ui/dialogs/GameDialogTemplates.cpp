@@ -13,9 +13,11 @@
 #include "game/ui/dialogs/JumpLevelDialog.h"
 #include "game/ui/dialogs/LevelCompleteDialog.h"
 #include "game/ui/dialogs/LevelGoalDialog.h"
+#include "game/ui/dialogs/LevelListDialog.h"
 #include "game/ui/dialogs/NextChallengeDialog.h"
 #include "game/ui/dialogs/PauseDialog.h"
 #include "game/ui/dialogs/ReviveDialog.h"
+#include "game/ui/dialogs/SettingDialog.h"
 #include "game/ui/dialogs/SpecialLevelDialog.h"
 
 namespace {
@@ -41,6 +43,9 @@ void GameDialogTemplates::EnsureRegistered() {
   Keep(BonusReviveDialog::kName, &BonusReviveDialog::BuildTemplate);
   Keep(NextChallengeDialog::kName, &NextChallengeDialog::BuildTemplate);
   Keep(JumpLevelDialog::kName, &JumpLevelDialog::BuildTemplate);
+  // The home screen's dialogs.
+  Keep(LevelListDialog::kName, &LevelListDialog::BuildTemplate);
+  Keep(SettingDialog::kName, &SettingDialog::BuildTemplate);
 }
 
 const std::vector<std::string>& GameDialogTemplates::Names() {
@@ -48,6 +53,7 @@ const std::vector<std::string>& GameDialogTemplates::Names() {
       LevelGoalDialog::kName,    SpecialLevelDialog::kName, BonusLevelDialog::kName,  BonusLevelTipDialog::kName,
       PauseDialog::kName,        ReviveDialog::kName,       BonusReviveDialog::kName, LevelCompleteDialog::kName,
       GameEndDialog2::kName,     ChallengeEndDialog::kName, NextChallengeDialog::kName, TipsDialog::kName,
-      JumpLevelDialog::kName};
+      JumpLevelDialog::kName,
+      LevelListDialog::kName,    SettingDialog::kName};
   return names;
 }
