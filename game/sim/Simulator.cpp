@@ -43,6 +43,7 @@
 #include "game/framework/table/TableSetter.h"
 #include "game/framework/SoundHelper.h"
 #include "game/framework/audio/AudioController.h"
+#include "game/meta/GuideReport.h"
 #include "game/meta/CurrencyManager.h"
 #include "game/meta/LevelRecordManager.h"
 #include "game/meta/prop/PropController.h"
@@ -222,7 +223,7 @@ int RunSimulator(const SimOptions& o, std::ostream& out, std::ostream& err) {
   // for its start line, which stays the first.
   const double startTime = eng::Time::time();
   bool started = false;
-  std::vector<std::string> heldSounds;
+  std::vector<std::string> heldLines;
   if (o.sounds && scene.audio) {
     scene.audio->onClipPlayed = [&](const std::string& clip) {
       Json line;
@@ -230,13 +231,22 @@ int RunSimulator(const SimOptions& o, std::ostream& out, std::ostream& err) {
       line["clip"] = clip;
       line["t"] = std::round((eng::Time::time() - startTime) * 1e6) / 1e6;
       if (started) out << line.dump() << "\n";
-      else heldSounds.push_back(line.dump());
+      else heldLines.push_back(line.dump());
     };
   }
+  // A line per tutorial opened, held like the sounds until the start line.
+  GuideReport::onOpened = [&](const std::string& key) {
+    Json line;
+    line["event"] = "guide";
+    line["key"] = key;
+    if (started) out << line.dump() << "\n";
+    else heldLines.push_back(line.dump());
+  };
   struct Unhook {
     AudioController* audio;
     ~Unhook() {
       if (audio) audio->onClipPlayed = nullptr;
+      GuideReport::onOpened = nullptr;
     }
   } unhook{scene.audio};
   engine.RunFrames(1, kFrame);
@@ -334,8 +344,8 @@ int RunSimulator(const SimOptions& o, std::ostream& out, std::ostream& err) {
     out << start.dump() << "\n";
     if (!started) {
       started = true;
-      for (const std::string& line : heldSounds) out << line << "\n";
-      heldSounds.clear();
+      for (const std::string& line : heldLines) out << line << "\n";
+      heldLines.clear();
     }
   };
   printStart();
