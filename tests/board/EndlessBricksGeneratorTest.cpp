@@ -43,12 +43,7 @@ bool IsIn(const EndlessBricksGenerator::TypesDic& dic, int type) {
   return dic.contains(static_cast<BrickType>(type));
 }
 
-// The kinds as generated, before the stand-ins for unbuilt kinds.
-EndlessBricksGenerator RawGenerator() {
-  EndlessBricksGenerator gen;
-  gen.mapUnbuiltKinds = false;
-  return gen;
-}
+EndlessBricksGenerator RawGenerator() { return EndlessBricksGenerator{}; }
 
 const TriangleTileInfo* TriangleInfo(const BrickData& b) {
   return dynamic_cast<const TriangleTileInfo*>(b.interfaceEntity.get());
@@ -259,9 +254,8 @@ TEST(EndlessRowTest, RunningRowGoesOnTopOfTheBoard) {
 }
 
 TEST(EndlessRowTest, SameSeedSameRows) {
-  auto run = [](uint64_t seed, bool mapped) {
+  auto run = [](uint64_t seed) {
     EndlessBricksGenerator gen;
-    gen.mapUnbuiltKinds = mapped;
     GameRandom::Seed(seed);
     std::vector<std::vector<int>> out;
     for (int step = 0; step < 30; ++step) {
@@ -274,19 +268,8 @@ TEST(EndlessRowTest, SameSeedSameRows) {
     }
     return out;
   };
-  EXPECT_EQ(run(77, false), run(77, false));
-  EXPECT_NE(run(77, false), run(78, false));
-
-  // The stand-ins change kinds only: columns, rows, lives and orientations are those generated.
-  auto raw = run(77, false), mapped = run(77, true);
-  ASSERT_EQ(raw.size(), mapped.size());
-  for (size_t r = 0; r < raw.size(); ++r) {
-    ASSERT_EQ(raw[r].size(), mapped[r].size());
-    for (size_t i = 0; i < raw[r].size(); i += 5) {
-      EXPECT_EQ(mapped[r][i], static_cast<int>(EndlessBricksGenerator::PlayableType(static_cast<BrickType>(raw[r][i]))));
-      EXPECT_TRUE(std::equal(raw[r].begin() + i + 1, raw[r].begin() + i + 5, mapped[r].begin() + i + 1));
-    }
-  }
+  EXPECT_EQ(run(77), run(77));
+  EXPECT_NE(run(77), run(78));
 }
 
 TEST(EndlessRowTest, NarrowBoardsNeverOverflowAndKeepTheirSpecial) {
@@ -328,65 +311,20 @@ TEST(EndlessRowTest, RemovingExtrasDropsTheSpecialLast) {
   }
 }
 
-// ---------------------------------------------------------------- stand-ins
+// ---------------------------------------------------------------- every kind is real
 
-TEST(EndlessRowTest, UnbuiltKindsArePlayedAsPlainBricks) {
-  using T = BrickType;
-  const std::pair<T, T> standIns[] = {
-      {T::ShieldMonster, T::Normal},     {T::MinersMonster, T::Normal},        {T::BombMonster, T::Normal},
-      {T::CoinMonster, T::Normal},       {T::AddBall, T::WoodBlock},           {T::HorLaser, T::WoodBlock},
-      {T::VerLaser, T::WoodBlock},       {T::CrossLaser, T::WoodBlock},        {T::Scattering, T::WoodBlock},
-      {T::RotatingCannon, T::WoodBlock}, {T::Lightning, T::WoodBlock},         {T::HorFirecracker, T::WoodBlock},
-      {T::VerFirecracker, T::WoodBlock}, {T::CrossFirecracker, T::WoodBlock}, {T::Aircraft, T::WoodBlock},
-  };
-  for (const auto& [from, to] : standIns) EXPECT_EQ(EndlessBricksGenerator::StandIn(from), to) << static_cast<int>(from);
-  // Every kind the catalogue builds is played as itself; the others by their stand-in.
-  for (const auto& [from, to] : standIns) {
-    const bool built = BrickCatalogue::CanBuild(std::string(EnumName(from)));
-    EXPECT_EQ(EndlessBricksGenerator::PlayableType(from), built ? from : to) << static_cast<int>(from);
-  }
-  for (T kind : {T::Normal, T::WoodBlock, T::Triangle, T::Iron, T::Nail})
-    EXPECT_EQ(EndlessBricksGenerator::PlayableType(kind), kind) << static_cast<int>(kind);
-
-  // A board that can build only the plain kinds gets stand-ins for all the rest.
-  EndlessBricksGenerator gen;  // maps by default
-  gen.canBuild = [](const std::string& name) { return name == "Normal" || name == "WoodBlock" || name == "Triangle"; };
-  GameRandom::Seed(26);
-  for (int r = 0; r < 300; ++r)
-    for (const BrickData& b : gen.NewRandomBricksData(EndlessLevel(), 0, {r, 14})) {
-      EXPECT_TRUE(b.Type() == T::Normal || b.Type() == T::WoodBlock || b.Type() == T::Triangle) << b.type;
-      EXPECT_EQ(TriangleInfo(b) != nullptr, b.Type() == T::Triangle);
-    }
-}
-
-TEST(EndlessRowTest, BuiltKindsArePlayedForReal) {
-  using T = BrickType;
-  // Tables of kinds the catalogue builds (iron, wood) and of one it is told it cannot.
+TEST(EndlessRowTest, EveryKindTheRowsCanHoldIsBuiltAsItself) {
   EndlessBricksGenerator gen;
-  gen.commonTypesDic = EndlessBricksGenerator::TypesDic{};
-  gen.commonTypesDic[T::Iron] = 1;
-  gen.commonTypesDic[T::WoodBlock] = 1;
-  gen.propsTypesDic = EndlessBricksGenerator::TypesDic{};
-  gen.propsTypesDic[T::HorLaser] = 1;
-  gen.addBallTypesDic = EndlessBricksGenerator::TypesDic{};
-  gen.rewardsTypesDic = EndlessBricksGenerator::TypesDic{};
-  GameRandom::Seed(27);
-  std::map<int, int> real;
-  for (int r = 0; r < 100; ++r)
-    for (const BrickData& b : gen.NewRandomBricksData(EndlessLevel(), 0, {r, 14})) ++real[b.type];
-  EXPECT_GT(real[static_cast<int>(T::Iron)], 0);
-  EXPECT_GT(real[static_cast<int>(T::WoodBlock)], 0);
-  EXPECT_EQ(real.count(static_cast<int>(T::HorLaser)), BrickCatalogue::CanBuild("HorLaser") ? 1u : 0u);
-
-  gen.canBuild = [](const std::string& name) { return name != "HorLaser"; };
-  GameRandom::Seed(27);
-  std::map<int, int> told;
-  for (int r = 0; r < 100; ++r)
-    for (const BrickData& b : gen.NewRandomBricksData(EndlessLevel(), 0, {r, 14})) ++told[b.type];
-  EXPECT_EQ(told.count(static_cast<int>(T::HorLaser)), 0u);
-  // The one special of each row became a wood block: the same draws, only the kind replaced.
-  EXPECT_EQ(told[static_cast<int>(T::Iron)], real[static_cast<int>(T::Iron)]);
-  EXPECT_EQ(told[static_cast<int>(T::WoodBlock)], real[static_cast<int>(T::WoodBlock)] + real[static_cast<int>(T::HorLaser)]);
+  for (const auto* dic : {&gen.commonTypesDic, &gen.addBallTypesDic, &gen.propsTypesDic, &gen.rewardsTypesDic})
+    for (const auto& [kind, weight] : *dic)
+      EXPECT_TRUE(BrickCatalogue::CanBuild(std::string(EnumName(kind)))) << EnumName(kind);
+  // And generated rows keep the kinds drawn: every table kind turns up as itself.
+  GameRandom::Seed(26);
+  std::set<int> seen;
+  for (int r = 0; r < 400; ++r)
+    for (const BrickData& b : gen.NewRandomBricksData(EndlessLevel(), 0, {r, 14})) seen.insert(b.type);
+  for (const auto* dic : {&gen.commonTypesDic, &gen.propsTypesDic})
+    for (const auto& [kind, weight] : *dic) EXPECT_TRUE(seen.contains(static_cast<int>(kind))) << EnumName(kind);
 }
 
 }  // namespace

@@ -5,9 +5,7 @@
 #include <memory>
 
 #include "engine/core/Math.h"
-#include "game/board/bricks/BrickCatalogue.h"
 #include "game/board/level/TriangleTileInfo.h"
-#include "game/framework/EnumInfo.h"
 #include "game/framework/CollectionHelper.h"
 #include "game/framework/GameRandom.h"
 
@@ -81,7 +79,6 @@ std::vector<BrickData> EndlessBricksGenerator::NewRandomBricksData(const LevelDa
     entry.x = x;
     entry.y = row;
     if (entry.Type() == BrickType::Triangle) AddTriangleInfo(entry);
-    if (mapUnbuiltKinds) entry.type = static_cast<int>(PlayableEntryType(entry));
     rowBricks.push_back(std::move(entry));
   }
   return rowBricks;
@@ -176,31 +173,6 @@ int EndlessBricksGenerator::RandomLifeForAddBall(int /*step*/) { return GameRand
 int EndlessBricksGenerator::RandomLifeForCoin(int step) {
   int life = RandomLifeForCommon(step);
   return life > 1 ? life / 2 : life;
-}
-
-BrickType EndlessBricksGenerator::PlayableType(BrickType type) {
-  if (type == BrickType::None || BrickCatalogue::CanBuild(std::string(EnumName(type)))) return type;
-  return StandIn(type);
-}
-
-BrickType EndlessBricksGenerator::PlayableEntryType(const BrickData& entry) const {
-  const BrickType type = entry.Type();
-  if (type == BrickType::None) return type;
-  const std::string name = entry.PrefabAsset();
-  const bool built = canBuild ? canBuild(name) : BrickCatalogue::CanBuild(name);
-  return built ? type : StandIn(type);
-}
-
-BrickType EndlessBricksGenerator::StandIn(BrickType type) {
-  switch (type) {
-    case BrickType::ShieldMonster:
-    case BrickType::MinersMonster:
-    case BrickType::BombMonster:
-    case BrickType::CoinMonster:
-      return BrickType::Normal;
-    default:
-      return BrickType::WoodBlock;
-  }
 }
 
 void EndlessBricksGenerator::AddTriangleInfo(BrickData& entry) {

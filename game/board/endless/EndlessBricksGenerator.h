@@ -44,16 +44,6 @@ class EndlessBricksGenerator {
   // out exactly on integers so no step lands on the wrong side of a half.
   static int BaseLife(int x);
 
-  // A generated kind is played as itself when the brick catalogue can build it; a kind without a
-  // brick yet is played as the plainest brick of its family, with the life it was generated with:
-  // monsters as the plain zombie, pickups and effects as a wood block. The catalogue is asked at run
-  // time, so a kind becomes real in endless play as soon as its brick is listed there.
-  static BrickType PlayableType(BrickType type);
-  static BrickType StandIn(BrickType type);
-  bool mapUnbuiltKinds = true;
-  // Whether a template name can be built; unset, the brick catalogue answers.
-  std::function<bool(const std::string&)> canBuild;
-
   // The running board; without one the row goes on top of levelData.height rows that never moved.
   std::function<EndlessBoardState()> boardState;
 
@@ -65,5 +55,4 @@ class EndlessBricksGenerator {
  private:
   // Generated triangles get an orientation, which the triangle brick needs to be drawn and hit.
   static void AddTriangleInfo(BrickData& entry);
-  BrickType PlayableEntryType(const BrickData& entry) const;
 };
