@@ -234,11 +234,14 @@ BENCHMARK(BM_EffectVolley)->Unit(benchmark::kMillisecond);
 
 // A volley of 2000 balls on an 11-column board of conveyor belts (bench/data/conveyor11.json): two
 // belts of two rows by four beside the cannon's lane and two rings of eight round a wood block, every
-// other conveyor carrying a wood block from the start, under a shelf of wood open in the middle and
-// a top row of zombies that outlast the volley. The belts move every second while the balls bounce
-// among the bricks they carry.
+// other conveyor carrying a wood block from the start, four moving blocks sliding in the two rows
+// between the belts, under a shelf of wood open in the middle and a top row of zombies that outlast
+// the volley. The belts move every second and the blocks every frame while the balls bounce among
+// them. (Blocks sliding in the closed corridors above the belts can hold a ball for good: the
+// recall, which this benchmark never presses, is how a player ends such a volley.)
 void BM_ConveyorVolley(benchmark::State& state) { Volleys(state, "conveyor11.json", 5.0); }
 BENCHMARK(BM_ConveyorVolley)->Unit(benchmark::kMillisecond);
+
 // A volley of 2000 balls on an 11-column board of sliding blocks (bench/data/moving11.json): six rows
 // of three moving blocks, each sliding in its row and turning at the others and the walls, under
 // zombies behind a row of iron. Every block moves its collider every frame and changes cells as it
