@@ -19,15 +19,18 @@ void TopGoalsCollection::Load() {
   ClearItems();
   if (!levelGoals || !goalContainer) return;
   const auto& goals = levelGoals->levelGoals;
-  // Centred in the container, side by side.
+  // Centred in the container, side by side; more goals than fit share its width, each smaller.
   const float total = GoalItem::kWidth * static_cast<float>(goals.size());
   const float width = goalContainer->sizeDelta.x;
-  float x = (width - total) * 0.5f;
+  const float fit = total > width && width > 0 ? width / total : 1.0f;
+  float x = (width - total * fit) * 0.5f;
   for (size_t i = 0; i < goals.size(); ++i) {
     GoalItem* item = GoalItem::Create(goalContainer->transform(), goals[i].type,
                                       LevelDataUtils::GoalColors(*levelGoals, goals[i].type));
-    item->GetComponent<eng::RectTransform>()->anchoredPosition = {x, 0};
-    x += GoalItem::kWidth;
+    auto* rt = item->GetComponent<eng::RectTransform>();
+    rt->anchoredPosition = {x, 0};
+    rt->scale = fit;
+    x += GoalItem::kWidth * fit;
     item->Setup(levelGoals, i);
     goalItems.push_back(item);
   }

@@ -70,6 +70,23 @@ TEST_F(GoalsHudTest, OneItemPerGoalShowingWhatIsLeft) {
   EXPECT_LT(Rect(goals().goalItems[0])->rect().xMax(), Rect(goals().goalItems[1])->rect().x + 1);
 }
 
+TEST_F(GoalsHudTest, EightGoalKindsShareTheBarsWidthInsideIt) {
+  std::string level = R"({"width": 9, "ballNum": 3, "bricks": [)";
+  const int kinds[] = {1, 5, 15, 16, 18, 31, 32, 33};
+  for (int i = 0; i < 8; ++i)
+    level += std::string(i ? "," : "") + R"({"type": )" + std::to_string(kinds[i]) + R"(, "x": )" + std::to_string(i) +
+             R"(, "y": 8, "life": 90, "brickColor": "Green"})";
+  Play(level + "]}");
+  ASSERT_EQ(goals().goalItems.size(), 8u);
+  const eng::Rect bar = goals().goalContainer->rect();
+  for (size_t i = 0; i < goals().goalItems.size(); ++i) {
+    const eng::Rect r = Rect(goals().goalItems[i])->rect();
+    EXPECT_GE(r.x, bar.x - 0.5f) << i;
+    EXPECT_LE(r.xMax(), bar.xMax() + 0.5f) << i;
+    if (i) EXPECT_LE(Rect(goals().goalItems[i - 1])->rect().xMax(), r.x + 1) << i;
+  }
+}
+
 TEST_F(GoalsHudTest, ItemsFollowTheTrackerBothWaysAndTickWhenDone) {
   Play(kLevel);
   GoalItem* normal = ItemOf(BrickType::Normal);
