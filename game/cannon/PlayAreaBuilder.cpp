@@ -96,8 +96,9 @@ PlayAreaBuilder::PlayArea PlayAreaBuilder::Build(GameObject* root) {
   pa.character->input = pa.input;
   cannon->AddComponent<CannonTapControl>()->character = pa.character;
   pa.accelerator = cannon->AddComponent<BallSpeedAccelerator>();
-  // The life bar sits below the ball count.
-  pa.character->unitStatusBar = UnitStatusBar::Build(cannon, -0.66f);
+  // The life bar sits over the barrel, in the gap between the cannon and the board: below the ball
+  // count the bottom bar's buttons would cover it.
+  pa.character->unitStatusBar = UnitStatusBar::Build(cannon, 0.5f);
   auto* view = cannon->AddComponent<CannonView>();
   view->character = pa.character;
   view->sortingLayer = CannonLayers::Cannon;
