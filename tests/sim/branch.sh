@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Steps on standard input (--stdin) and tried aims: every try, played in a copy of the game, prints the
 # bytes a fresh run of the whole aim list prints from that turn on, over boards with random draws
-# (question marks, treasure, endless rows), moving blocks, conveyors and monsters, across challenge
-# levels, and whatever --jobs says; the session itself, without its ready lines and try reports, is
+# (question marks, treasure, endless rows), moving blocks, conveyors and monsters, with sound lines,
+# across challenge levels, and whatever --jobs says; the session itself, without its ready lines and try reports, is
 # the plain run of its steps. Bad input lines are refused with one line naming them (exit 2).
 set -euo pipefail
 bin=$1
@@ -66,7 +66,7 @@ cases = [
     (["--level", f"{tmp}/mech.json"], 5, ["0", "20", "-20", "40"], ["-60", "30,-10", "5.5"]),
     (["--level", f"{tmp}/monsters.json"], 3, ["10", "-20", "35", "-5"], ["60", "-45,20", "0"]),
     (["--level", f"{tmp}/holders.json"], 2, ["15", "-30", "45", "0"], ["-70", "25,25", "80"]),
-    (["--endless"], 9, ["5", "-25", "40"], ["-50", "12,-12", "70"]),
+    (["--endless", "--sounds"], 9, ["5", "-25", "40"], ["-50", "12,-12", "70"]),
     (["--challenge"], 1, ["-37.5", "-7.5", "-15", "22.5", "15", "-75"], ["30", "-22.5,15"]),
 ]
 with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
@@ -145,9 +145,8 @@ for args in "--stdin --aim 3" "--stdin --data-dir $tmp/d" "--jobs 2" "--stdin --
 done
 
 # A try leaves nothing behind in the temporary folder; an input without end ends the run all the same.
-before=$(find "${TMPDIR:-/tmp}" -maxdepth 1 -name 'brickball-sim-*' | wc -l)
-printf 'try 0 10 20\naim 0' | "$bin" sim --main 2 --stdin --jobs 3 >"$tmp/out"
+mkdir "$tmp/t"
+printf 'try 0 10 20\naim 0' | TMPDIR=$tmp/t "$bin" sim --main 2 --stdin --jobs 3 >"$tmp/out"
 tail -1 "$tmp/out" | grep -q '"event":"end"' || fail "an input without end gives no end line"
-after=$(find "${TMPDIR:-/tmp}" -maxdepth 1 -name 'brickball-sim-*' | wc -l)
-[ "$after" -le "$before" ] || fail "a try left scratch folders behind"
+[ -z "$(ls -A "$tmp/t")" ] || fail "a try left files behind: $(ls -A "$tmp/t")"
 echo "sim branch ok"
