@@ -1,12 +1,19 @@
 #!/usr/bin/env python3
 """Plays levels through the headless simulator the way a careful player would, to check they can be won.
 
-For every turn the bot tries each candidate aim on top of the aims chosen so far (the simulator replays
-the game exactly, so the prefix always lands on the same board) and keeps the one with the best outcome:
+Each level is one simulator run that reads its steps on standard input (`sim --stdin`). For every turn
+the bot tries each candidate aim from the board as it stands (`try`: each in a copy of the game, which
+prints what a fresh run of the whole aim list would) and commits the one with the best outcome (`aim`):
 a won game, then most goal progress, then score, then fewest bricks left, then least life left; a lost
 game is the worst outcome. When the board comes near the cannon it looks one turn further for the few
-best aims. A volley that never comes home is no aim a player would keep. It stops at a win, at a loss
-no aim avoids, at a board no aim changes any more, or after --max-turns turns.
+best aims. A volley that never comes home (the recall button was needed) is no aim a player would
+keep. It stops at a win, at a loss no aim avoids, at a board no aim changes any more, or after
+--max-turns turns. A level costs in proportion to its turns.
+
+With --json each level's object also tells how much room every turn left (`margin`, one entry a turn):
+of the candidate aims that played a volley (`aims`), how many won at once (`won`), did not lose
+(`alive`), and won or kept every moving brick above the danger row (`safe`); `min_alive` and `min_safe`
+are the smallest over the turns.
 
 The winning games written with --write are replayed by tests/sim/levels.sh.
 
@@ -359,8 +366,7 @@ def main(argv):
                 else:
                     verdict = f"NOT won within {a.max_turns} turns"
                 print(f"{level}: {verdict}; turns {rep['turns']}, stars {rep['stars']}, score {rep['score']},"
-                      f" closest row {rep['closest']}, fewest safe aims {rep['min_safe']}, seed {rep['seed']},"
-                      f" {rep['seconds']} s\n  aims {' '.join(fmt_aim(x) for x in rep['aims'])}",
+                      f" closest row {rep['closest']}, seed {rep['seed']}, {rep['seconds']} s\n  aims {' '.join(fmt_aim(x) for x in rep['aims'])}",
                       flush=True)
     except SimError as e:
         print(f"levelbot: {e}", file=sys.stderr)
