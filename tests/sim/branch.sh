@@ -5,7 +5,7 @@
 # across challenge levels, and whatever --jobs says; the session itself, without its ready lines and try reports, is
 # the plain run of its steps. Bad input lines are refused with one line naming them (exit 2).
 set -euo pipefail
-bin=$1
+bin=$(realpath "$1")
 src=$2
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -143,6 +143,12 @@ for args in "--stdin --aim 3" "--stdin --data-dir $tmp/d" "--jobs 2" "--stdin --
   set -e
   [ "$rc" = 2 ] && [ ! -s "$tmp/out" ] && [ "$(wc -l <"$tmp/err")" = 1 ] || fail "sim --main 1 $args: exit $rc, stdout $(wc -c <"$tmp/out") bytes"
 done
+
+# A level file named from the working folder is found although the run works in a scratch folder.
+(cd "$tmp" && printf 'try 0\naim 0\n' | "$bin" sim --level mech.json --seed 5 --stdin >"$tmp/rel")
+grep -v '"event":"ready"' "$tmp/rel" | sed '2,4d' >"$tmp/rel.plain"
+"$bin" sim --level "$tmp/mech.json" --seed 5 --aim 0 >"$tmp/abs"
+cmp -s "$tmp/rel.plain" "$tmp/abs" || fail "a relative --level path plays another game under --stdin"
 
 # A try leaves nothing behind in the temporary folder; an input without end ends the run all the same.
 mkdir "$tmp/t"
