@@ -504,6 +504,7 @@ int RunSimulator(const SimOptions& options, std::istream& in, std::ostream& sink
       ended = engine.RunUntil([&] { return turnEnds > before; }, kMaxFramesPerTurn, kFrame);
     }
     if (!ended && cannon.State() == ECharacterState::None) return;  // the press did not fire (clamped below)
+    if (!ended) recalled = true;  // still out after the recall: it never came home
     ++turns;
     const LevelData& level = *controller.levelData;
     Json t;

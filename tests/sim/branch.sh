@@ -144,6 +144,12 @@ for args in "--stdin --aim 3" "--stdin --data-dir $tmp/d" "--jobs 2" "--stdin --
   [ "$rc" = 2 ] && [ ! -s "$tmp/out" ] && [ "$(wc -l <"$tmp/err")" = 1 ] || fail "sim --main 1 $args: exit $rc, stdout $(wc -c <"$tmp/out") bytes"
 done
 
+# On this board one ball of a 60 degree second volley circles for good until the recall button.
+printf 'aim 52.5\ntry 60 0\n' | "$bin" sim --level "$src/tests/data/levels/ball-loop.json" --stdin >"$tmp/loop"
+[ "$(grep -c '"event":"try","aims":\[60.0\],"lines":2,"recalled":true,' "$tmp/loop")" = 1 ] &&
+  [ "$(grep -c '"event":"try","aims":\[0.0\],"lines":2,"recalled":false,' "$tmp/loop")" = 1 ] ||
+  fail "a try does not tell the recalled volley from the one that came home: $(grep try "$tmp/loop")"
+
 # A level file named from the working folder is found although the run works in a scratch folder.
 (cd "$tmp" && printf 'try 0\naim 0\n' | "$bin" sim --level mech.json --seed 5 --stdin >"$tmp/rel")
 grep -v '"event":"ready"' "$tmp/rel" | sed '2,4d' >"$tmp/rel.plain"
