@@ -6,7 +6,7 @@ the bot tries each candidate aim from the board as it stands (`try`: each in a c
 prints what a fresh run of the whole aim list would) and commits the one with the best outcome (`aim`):
 a won game, then most goal progress, then score, then fewest bricks left, then least life left; a lost
 game is the worst outcome. When the board comes near the cannon it looks one turn further for the few
-best aims. A volley that never comes home (the recall button was needed) is no aim a player would
+best aims. A volley that never comes home, not even at the recall button, is no aim a player would
 keep. It stops at a win, at a loss no aim avoids, at a board no aim changes any more, or after
 --max-turns turns. A level costs in proportion to its turns.
 
@@ -108,7 +108,8 @@ class Session:
         self.aims.append(aim)
 
     def tries(self, lists):
-        """The game after each list of aims from here: None for a list whose volley never came home."""
+        """The game after each list of aims from here: None for a list with a volley that never came
+        home, not even at the recall button."""
         out = []
         for i in range(0, len(lists), 64):  # at most 64 lists a try
             chunk = lists[i:i + 64]
@@ -119,7 +120,7 @@ class Session:
                 head = events[j]
                 body = events[j + 1:j + 1 + head["lines"]]
                 j += 1 + head["lines"]
-                if head["recalled"]:
+                if head["stuck"]:
                     out.append(None)
                     continue
                 turns = [e for e in body if e.get("event") == "turn"]

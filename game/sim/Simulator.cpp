@@ -428,8 +428,8 @@ int RunSimulator(const SimOptions& options, std::istream& in, std::ostream& sink
   };
 
   int turns = 0;
-  // A volley that needed the recall button (or never came home), for a try's report.
-  bool recalled = false;
+  // A volley that needed the recall button, and one that did not come home even then, for a try's report.
+  bool recalled = false, stuck = false;
   auto canPlay = [&] {
     return !runComplete && !(o.maxTurns >= 0 && turns >= o.maxTurns) &&
            controller.GameState() != GameController::State::Stop;
@@ -504,7 +504,7 @@ int RunSimulator(const SimOptions& options, std::istream& in, std::ostream& sink
       ended = engine.RunUntil([&] { return turnEnds > before; }, kMaxFramesPerTurn, kFrame);
     }
     if (!ended && cannon.State() == ECharacterState::None) return;  // the press did not fire (clamped below)
-    if (!ended) recalled = true;  // still out after the recall: it never came home
+    if (!ended) stuck = true;  // still out after the recall: it never came home
     ++turns;
     const LevelData& level = *controller.levelData;
     Json t;
@@ -605,7 +605,7 @@ int RunSimulator(const SimOptions& options, std::istream& in, std::ostream& sink
           std::ostringstream lines;
           out.rdbuf(lines.rdbuf());
           if (!storage.Branch()) return "";
-          recalled = false;
+          recalled = stuck = false;
           for (double aim : c->tries[i]) {
             if (!canPlay()) break;
             SimOptions::Step s;
@@ -621,6 +621,7 @@ int RunSimulator(const SimOptions& options, std::istream& in, std::ostream& sink
           head["aims"] = c->tries[i];
           head["lines"] = std::count(text.begin(), text.end(), '\n');
           head["recalled"] = recalled;
+          head["stuck"] = stuck;
           head["status"] = status;
           return head.dump() + "\n" + text;
         },

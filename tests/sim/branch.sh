@@ -146,7 +146,7 @@ done
 
 # On this board one ball of a 60 degree second volley circles for good until the recall button.
 printf 'aim 52.5\ntry 60 0\n' | "$bin" sim --level "$src/tests/data/levels/ball-loop.json" --stdin >"$tmp/loop"
-[ "$(grep -c '"event":"try","aims":\[60.0\],"lines":2,"recalled":true,' "$tmp/loop")" = 1 ] &&
+[ "$(grep -c '"event":"try","aims":\[60.0\],"lines":2,"recalled":true,"stuck":false,' "$tmp/loop")" = 1 ] &&
   [ "$(grep -c '"event":"try","aims":\[0.0\],"lines":2,"recalled":false,' "$tmp/loop")" = 1 ] ||
   fail "a try does not tell the recalled volley from the one that came home: $(grep try "$tmp/loop")"
 
