@@ -1,12 +1,19 @@
 #!/usr/bin/env python3
 """Plays levels through the headless simulator the way a careful player would, to check they can be won.
 
-For every turn the bot tries each candidate aim on top of the aims chosen so far (the simulator replays
-the game exactly, so the prefix always lands on the same board) and keeps the one with the best outcome:
+Each level is one simulator run that reads its steps on standard input (`sim --stdin`). For every turn
+the bot tries each candidate aim from the board as it stands (`try`: each in a copy of the game, which
+prints what a fresh run of the whole aim list would) and commits the one with the best outcome (`aim`):
 a won game, then most goal progress, then score, then fewest bricks left, then least life left; a lost
 game is the worst outcome. When the board comes near the cannon it looks one turn further for the few
-best aims. A volley that never comes home is no aim a player would keep. It stops at a win, at a loss
-no aim avoids, at a board no aim changes any more, or after --max-turns turns.
+best aims. A volley that never comes home, not even at the recall button, is no aim a player would
+keep. It stops at a win, at a loss no aim avoids, at a board no aim changes any more, or after
+--max-turns turns. A level costs in proportion to its turns.
+
+With --json each level's object also tells how much room every turn left (`margin`, one entry a turn):
+of the candidate aims that played a volley (`aims`), how many won at once (`won`), did not lose
+(`alive`), and won or kept every moving brick above the danger row (`safe`); `min_alive` and `min_safe`
+are the smallest over the turns.
 
 The winning games written with --write are replayed by tests/sim/levels.sh.
 
@@ -21,7 +28,6 @@ Exit status: 0 when every level given was won, 1 when one was not, 2 on bad argu
 that failed.
 """
 import argparse
-import concurrent.futures
 import json
 import os
 import subprocess
@@ -29,8 +35,8 @@ import sys
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-MAX_JOBS = 4
-STUCK_SECONDS = 6
+MAX_JOBS = 64
+DEFAULT_JOBS = 4
 ZOMBIE, IRON, NAIL = 1, 3, 9
 
 
@@ -50,33 +56,93 @@ def fmt_aim(a):
     return f"{a:g}"
 
 
-def run_sim(binary, level, seed, aims, turns):
-    """One game of `turns` turns; None when the last volley never came home (a ball caught for good)."""
-    cmd = [binary, "sim", *sim_args(level), "--seed", str(seed), "--turns", str(turns)]
-    for a in aims:
-        cmd += ["--aim", fmt_aim(a)]
-    # A turn takes well under a second to simulate; the simulator gives a stuck volley ten simulated
-    # minutes, which is no aim a player would take.
-    try:
-        p = subprocess.run(cmd, capture_output=True, text=True, timeout=STUCK_SECONDS + 0.5 * turns)
-    except subprocess.TimeoutExpired:
-        return None
-    if p.returncode != 0:
-        raise SimError(f"{' '.join(cmd[:6])} ...: exit {p.returncode}: {p.stderr.strip()}")
-    starts, last_turn, end, nturns = 0, None, None, 0
-    for line in p.stdout.splitlines():
-        ev = json.loads(line)
-        kind = ev.get("event")
-        if kind == "start":
-            starts += 1
-        elif kind == "turn":
-            last_turn = ev
-            nturns += 1
-        elif kind == "end":
-            end = ev
-    if end is None:
-        raise SimError(f"no end line from the simulator for {level}")
-    return {"starts": starts, "turn": last_turn, "end": end, "turns": nturns}
+class Session:
+    """One game in a simulator that reads its steps on standard input (`sim --stdin`): aims are
+    committed one at a time, and candidate aim lists are tried from the board as it stands, each in a
+    copy of the game, so no turn is ever replayed from the start."""
+
+    def __init__(self, binary, level, seed, jobs):
+        self.cmd = [binary, "sim", *sim_args(level), "--seed", str(seed), "--stdin", "--jobs", str(jobs)]
+        self.level = level
+        self.proc = subprocess.Popen(self.cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                     stderr=subprocess.PIPE, text=True, bufsize=1)
+        self.starts, self.turns, self.last_turn = 0, 0, None
+        self.aims = []  # the aims committed so far
+        self._take(self._until_ready())
+
+    def _fail(self, what):
+        self.proc.kill()
+        err = self.proc.stderr.read().strip()
+        self.proc.wait()
+        raise SimError(f"{' '.join(self.cmd[:6])} ...: {what}: {err or 'exit ' + str(self.proc.returncode)}")
+
+    def _until_ready(self):
+        lines = []
+        while True:
+            line = self.proc.stdout.readline()
+            if not line:
+                self._fail("the simulator stopped")
+            ev = json.loads(line)
+            if ev.get("event") == "ready":
+                return lines
+            lines.append(ev)
+
+    def _take(self, events):
+        for ev in events:
+            if ev.get("event") == "start":
+                self.starts += 1
+            elif ev.get("event") == "turn":
+                self.turns += 1
+                self.last_turn = ev
+
+    def _send(self, text):
+        try:
+            self.proc.stdin.write(text + "\n")
+            self.proc.stdin.flush()
+        except BrokenPipeError:
+            self._fail("the simulator stopped")
+
+    def commit(self, aim):
+        self._send("aim " + fmt_aim(aim))
+        self._take(self._until_ready())
+        self.aims.append(aim)
+
+    def tries(self, lists):
+        """The game after each list of aims from here: None for a list with a volley that never came
+        home, not even at the recall button."""
+        out = []
+        for i in range(0, len(lists), 64):  # at most 64 lists a try
+            chunk = lists[i:i + 64]
+            self._send("try " + " ".join(",".join(fmt_aim(a) for a in l) for l in chunk))
+            events = self._until_ready()
+            j = 0
+            while j < len(events):
+                head = events[j]
+                body = events[j + 1:j + 1 + head["lines"]]
+                j += 1 + head["lines"]
+                if head["stuck"]:
+                    out.append(None)
+                    continue
+                turns = [e for e in body if e.get("event") == "turn"]
+                end = body[-1] if body and body[-1].get("event") == "end" else None
+                if end is None:
+                    raise SimError(f"no end line from the simulator for {self.level}")
+                out.append({"starts": self.starts + sum(e.get("event") == "start" for e in body),
+                            "turn": turns[-1] if turns else self.last_turn, "end": end,
+                            "turns": self.turns + len(turns)})
+            if len(out) != i + len(chunk):
+                raise SimError(f"{len(out) - i} try reports for {len(chunk)} aim lists from the simulator")
+        return out
+
+    def close(self):
+        if self.proc.poll() is None:
+            try:
+                self.proc.stdin.write("end\n")
+                self.proc.stdin.close()
+            except BrokenPipeError:
+                pass
+            self.proc.stdout.read()
+            self.proc.wait()
 
 
 def outcome_key(r):
@@ -102,31 +168,44 @@ def lowest_row(r):
 
 
 class Player:
-    def __init__(self, binary, level, seed, candidates, pool, lookahead=4, danger_row=2):
-        self.binary, self.level, self.seed = binary, level, seed
-        self.candidates, self.pool = candidates, pool
+    def __init__(self, session, seed, candidates, lookahead=4, danger_row=2):
+        self.session, self.level, self.seed = session, session.level, seed
+        self.candidates = candidates
         self.lookahead, self.danger_row = lookahead, danger_row
         self.cache = {}
 
     def options(self, prefix):
-        """Every candidate aim after `prefix`, best first: (key, aim, result)."""
+        """Every candidate aim after `prefix` (the committed aims, perhaps and one more), best first:
+        (key, aim, result)."""
         k = len(prefix) + 1
+        done = self.session.aims
+        assert prefix[:len(done)] == done
+        extra = prefix[len(done):]
         todo = [c for c in self.candidates if tuple(prefix + [c]) not in self.cache]
-        futures = {c: self.pool.submit(run_sim, self.binary, self.level, self.seed, prefix + [c], k) for c in todo}
-        for c, f in futures.items():
-            self.cache[tuple(prefix + [c])] = f.result()
+        for c, r in zip(todo, self.session.tries([extra + [c] for c in todo]) if todo else []):
+            self.cache[tuple(prefix + [c])] = r
         out = []
         for c in self.candidates:
             r = self.cache[tuple(prefix + [c])]
             if r is not None and r["turns"] == k:  # an aim that did not fire plays no turn
                 out.append((outcome_key(r), c, r))
-        # Ties go to the aim nearest straight up, then to the left one: the choice never depends on
-        # the order the runs finished in.
+        # Ties go to the aim nearest straight up, then to the left one.
         out.sort(key=lambda x: (x[0], -abs(x[1]), -x[1]), reverse=True)
         return out
 
+    def margin(self, opts):
+        """How much room the turn left: of the candidate aims that played a turn, how many won at
+        once, did not lose, and won or kept every moving brick above the danger row."""
+        results = [o[2] for o in opts]
+        won = sum(r["end"]["result"] == "won" for r in results)
+        alive = sum(r["end"]["result"] != "lost" for r in results)
+        safe = sum(r["end"]["result"] == "won" or (r["end"]["result"] == "unfinished"
+                                                  and lowest_row(r) > self.danger_row) for r in results)
+        return {"aims": len(results), "won": won, "alive": alive, "safe": safe}
+
     def choose(self, prefix):
         opts = self.options(prefix)
+        self.last_margin = self.margin(opts)
         if not opts:
             return None
         best = opts[0]
@@ -149,7 +228,7 @@ class Player:
         return scored[0][2]
 
     def play(self, max_turns, log=None, stuck_after=8):
-        aims, best = [], None
+        aims, best, margins = [], None, []
         same, last_board = 0, None
         closest = 99
         for k in range(1, max_turns + 1):
@@ -157,7 +236,9 @@ class Player:
             if choice is None:
                 break
             _, aim, best = choice
+            margins.append(dict(turn=k, **self.last_margin))
             aims.append(aim)
+            self.session.commit(aim)
             t = best["turn"]
             closest = min(closest, lowest_row(best))
             if log:
@@ -182,6 +263,9 @@ class Player:
             "stars": end.get("stars", 0),
             "closest": closest,
             "aims": aims,
+            "margin": margins,
+            "min_alive": min((m["alive"] for m in margins), default=0),
+            "min_safe": min((m["safe"] for m in margins), default=0),
         }
 
 
@@ -236,7 +320,8 @@ def main(argv):
     ap.add_argument("--step", type=float, default=7.5, help="degrees between candidate aims (default 7.5)")
     ap.add_argument("--range", type=float, default=75, dest="span",
                     help="candidates go from -RANGE to RANGE degrees (default 75)")
-    ap.add_argument("--jobs", type=int, default=MAX_JOBS, help=f"simulators at once (1 to {MAX_JOBS})")
+    ap.add_argument("--jobs", type=int, default=DEFAULT_JOBS,
+                    help=f"copies of the game the simulator plays at once (1 to {MAX_JOBS}; default 4)")
     ap.add_argument("--lookahead", type=int, default=4, metavar="M",
                     help="near the cannon, look a turn further for the M best aims (0: never; default 4)")
     ap.add_argument("--json", action="store_true", help="print one JSON object per level")
@@ -261,27 +346,29 @@ def main(argv):
 
     reports = []
     try:
-        with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-            for level in levels:
-                t0 = time.monotonic()
-                for x, y, n in blocked_columns(level):
-                    print(f"{level}: iron at {x},{y} holds back the {n} entries above it for good", file=sys.stderr)
-                player = Player(a.bin, level, a.seed, candidates, pool, lookahead=a.lookahead)
-                rep = player.play(a.max_turns, log)
-                rep["seconds"] = round(time.monotonic() - t0, 1)
-                reports.append(rep)
-                if a.json:
-                    print(json.dumps(rep), flush=True)
+        for level in levels:
+            t0 = time.monotonic()
+            for x, y, n in blocked_columns(level):
+                print(f"{level}: iron at {x},{y} holds back the {n} entries above it for good", file=sys.stderr)
+            session = Session(a.bin, level, a.seed, jobs)
+            try:
+                rep = Player(session, a.seed, candidates, lookahead=a.lookahead).play(a.max_turns, log)
+            finally:
+                session.close()
+            rep["seconds"] = round(time.monotonic() - t0, 1)
+            reports.append(rep)
+            if a.json:
+                print(json.dumps(rep), flush=True)
+            else:
+                if rep["won"]:
+                    verdict = "winnable"
+                elif rep["result"] == "lost":
+                    verdict = f"NOT won: lost at turn {rep['turns']}"
                 else:
-                    if rep["won"]:
-                        verdict = "winnable"
-                    elif rep["result"] == "lost":
-                        verdict = f"NOT won: lost at turn {rep['turns']}"
-                    else:
-                        verdict = f"NOT won within {a.max_turns} turns"
-                    print(f"{level}: {verdict}; turns {rep['turns']}, stars {rep['stars']}, score {rep['score']},"
-                          f" closest row {rep['closest']}, seed {rep['seed']}, {rep['seconds']} s\n  aims {' '.join(fmt_aim(x) for x in rep['aims'])}",
-                          flush=True)
+                    verdict = f"NOT won within {a.max_turns} turns"
+                print(f"{level}: {verdict}; turns {rep['turns']}, stars {rep['stars']}, score {rep['score']},"
+                      f" closest row {rep['closest']}, seed {rep['seed']}, {rep['seconds']} s\n  aims {' '.join(fmt_aim(x) for x in rep['aims'])}",
+                      flush=True)
     except SimError as e:
         print(f"levelbot: {e}", file=sys.stderr)
         return 2

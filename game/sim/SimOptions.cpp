@@ -12,6 +12,7 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
   SimOptions o;
   int modes = 0;
   bool withdrawPending = false;  // a --withdraw waits for its volley
+  bool jobsGiven = false;
   eng::ArgReader reader(args);
   while (reader.Next()) {
     const std::string a = reader.name();
@@ -150,6 +151,19 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
     } else if (a == "--sounds") {
       if (!flag()) return std::nullopt;
       o.sounds = true;
+    } else if (a == "--stdin") {
+      if (!flag()) return std::nullopt;
+      o.stdinSteps = true;
+    } else if (a == "--jobs") {
+      auto v = value();
+      if (!v) return std::nullopt;
+      auto n = DecimalNumber::Whole(*v, 1, 64);
+      if (!n) {
+        error = "--jobs needs a whole number from 1 to 64, not '" + *v + "'";
+        return std::nullopt;
+      }
+      o.jobs = static_cast<int>(*n);
+      jobsGiven = true;
     } else if (a == "--turns") {
       auto v = value();
       if (!v) return std::nullopt;
@@ -174,6 +188,19 @@ std::optional<SimOptions> SimOptions::Parse(const std::vector<std::string>& args
     error = "--data-dir plays saved progress and does not go with --level";
     return std::nullopt;
   }
+  if (o.stdinSteps && !o.steps.empty()) {
+    error = "--stdin reads the steps from standard input: give no --aim, --tap, --prop or --withdraw";
+    return std::nullopt;
+  }
+  if (o.stdinSteps && !o.dataDir.empty()) {
+    // The copies a try plays would all save into the player's folder.
+    error = "--stdin plays a scratch player and does not go with --data-dir";
+    return std::nullopt;
+  }
+  if (jobsGiven && !o.stdinSteps) {
+    error = "--jobs goes with --stdin";
+    return std::nullopt;
+  }
   return o;
 }
 
@@ -192,6 +219,9 @@ const char* SimOptions::Usage() {
          "  --seed S             the random seed, 0 to 9007199254740991 (default 1)\n"
          "  --turns N            stop after N volleys (0 to 1000000)\n"
          "  --sounds             also print a line for each sound clip heard, with its game time\n"
+         "  --stdin              read the steps from standard input, one a line: aim DEG, tap X Y, prop ID,\n"
+         "                       withdraw T, try A[,B...]... (play aim lists in copies of the game), end\n"
+         "  --jobs N             with --stdin, how many copies a try plays at once (1 to 64, default 1)\n"
          "  --revive no|coins    decline revives (default) or pay for them with coins\n"
          "  --data-dir DIR       read and write saved progress in DIR (created when missing)\n"
          "  --assets DIR         read levels and tables from DIR first, then the shipped assets\n"

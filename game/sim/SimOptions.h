@@ -6,7 +6,7 @@
 // The simulator's command line:
 //   brickball sim (--level FILE | --main [N] | --endless | --challenge) [--data-dir DIR]
 //                 [--revive no|coins] [--assets DIR] [--seed S] [--aim DEG | --tap X Y | --prop ID | --withdraw T]...
-//                 [--turns N] [--sounds]
+//                 [--turns N] [--sounds] [--stdin [--jobs N]]
 //   brickball sim --help | --version
 struct SimOptions {
   enum class Mode { Level, Main, Endless, Challenge };
@@ -35,6 +35,10 @@ struct SimOptions {
   int maxTurns = -1;
   // --sounds: one line for each clip the player would hear, as it plays.
   bool sounds = false;
+  // --stdin: the steps come from standard input, one command a line (see StepInput), and `try` plays
+  // aims in copies of the game; --jobs: how many copies play at once.
+  bool stdinSteps = false;
+  int jobs = 1;
   // --help or --version: answered without playing (the other arguments are not checked).
   bool help = false;
   bool version = false;

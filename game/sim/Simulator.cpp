@@ -1,11 +1,16 @@
 #include "game/sim/Simulator.h"
 
 #include "game/sim/AimGesture.h"
+#include "game/sim/ForkedBranches.h"
+#include "game/sim/StepInput.h"
 #include "game/sim/TapGesture.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
+#include <optional>
+#include <sstream>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -140,15 +145,44 @@ const char* ModeName(SimOptions::Mode m) {
 // arguments print the same bytes whatever a real profile holds.
 struct SimStorage {
   std::string scratch;
-  explicit SimStorage(const std::string& dataDir) {
+  std::string home;  // the working folder before a branching run moved into its scratch folder
+  bool ok = true;
+  SimStorage(const std::string& dataDir, bool branching) {
     std::string dir = dataDir;
     if (dir.empty()) {
-      std::string templ = (std::filesystem::temp_directory_path() / "brickball-sim-XXXXXX").string();
-      if (mkdtemp(templ.data())) scratch = dir = templ;
+      scratch = MakeScratch();
+      dir = scratch;
+      if (scratch.empty() && branching) ok = false;
+    }
+    if (branching && ok) {
+      // The data folder is named from the working folder, so a copy of the game moves to a copy of the
+      // folder by changing its working folder alone, whatever the stores opened already hold.
+      std::error_code ec;
+      home = std::filesystem::current_path(ec).string();
+      std::filesystem::create_directory(scratch + "/data", ec);
+      std::filesystem::current_path(scratch, ec);
+      if (ec) ok = false;
+      dir = "data";
     }
     SavedProgress::UseDataFolder(dir);
     // A failed save ends the run with one line of its own instead of a warning each time.
     eng::SaveFailures::SetEcho(false);
+  }
+  // In a copy of the game: a private copy of the data folder, so copies never see each other's saves.
+  bool Branch() {
+    const std::string from = scratch;
+    const std::string to = MakeScratch();
+    if (to.empty()) return false;
+    std::error_code ec;
+    std::filesystem::copy(from + "/data", to + "/data", std::filesystem::copy_options::recursive, ec);
+    if (!ec) std::filesystem::current_path(to, ec);
+    scratch = to;
+    return !ec;
+  }
+  // A copy's folder goes with it (a copy ends without running destructors).
+  void DropBranch() {
+    std::error_code ec;
+    std::filesystem::remove_all(scratch, ec);
   }
   ~SimStorage() {
     eng::SaveFailures::SetEcho(true);
@@ -156,7 +190,12 @@ struct SimStorage {
     LevelSource::overrideFile.clear();
     SavedProgress::UseDataFolder("");
     std::error_code ec;
+    if (!home.empty()) std::filesystem::current_path(home, ec);
     if (!scratch.empty()) std::filesystem::remove_all(scratch, ec);
+  }
+  static std::string MakeScratch() {
+    std::string templ = (std::filesystem::temp_directory_path() / "brickball-sim-XXXXXX").string();
+    return mkdtemp(templ.data()) ? templ : std::string();
   }
 };
 
@@ -194,7 +233,20 @@ std::string ColorAt(std::size_t i) {
 }
 }  // namespace
 
-int RunSimulator(const SimOptions& o, std::ostream& out, std::ostream& err) {
+int RunSimulator(const SimOptions& options, std::ostream& out, std::ostream& err) {
+  return RunSimulator(options, std::cin, out, err);
+}
+
+int RunSimulator(const SimOptions& options, std::istream& in, std::ostream& sink, std::ostream& err) {
+  SimOptions o = options;
+  // A run that branches works in a scratch folder of its own: files it is given are found from anywhere.
+  if (o.stdinSteps) {
+    std::error_code ec;
+    if (!o.levelFile.empty()) o.levelFile = std::filesystem::absolute(o.levelFile, ec).string();
+    if (!o.assetsDir.empty()) o.assetsDir = std::filesystem::absolute(o.assetsDir, ec).string();
+  }
+  // Every line goes through this stream, whose buffer a copy of the game points elsewhere.
+  std::ostream out(sink.rdbuf());
   std::string error;
   // Playing on with a folder that cannot be used would report progress that is never kept, or levels
   // that are not the ones asked for.
@@ -206,7 +258,11 @@ int RunSimulator(const SimOptions& o, std::ostream& out, std::ostream& err) {
     err << "brickball sim: --assets " << error << "\n";
     return 2;
   }
-  SimStorage storage(o.dataDir);
+  SimStorage storage(o.dataDir, o.stdinSteps);
+  if (!storage.ok) {
+    err << "brickball sim: cannot make a scratch folder in " << std::filesystem::temp_directory_path().string() << "\n";
+    return 2;
+  }
   eng::Engine engine;
   HeadlessSetup::Install(engine, o.assetsDir, /*draw=*/false);  // nothing is shown: simulate only
   // The tables are bound once, before anything reads them; a bad table stops the run.
@@ -372,10 +428,14 @@ int RunSimulator(const SimOptions& o, std::ostream& out, std::ostream& err) {
   };
 
   int turns = 0;
-  for (const SimOptions::Step& step : o.steps) {
-    if (runComplete) break;
-    if (o.maxTurns >= 0 && turns >= o.maxTurns) break;
-    if (controller.GameState() == GameController::State::Stop) break;
+  // A volley that needed the recall button, and one that did not come home even then, for a try's report.
+  bool recalled = false, stuck = false;
+  auto canPlay = [&] {
+    return !runComplete && !(o.maxTurns >= 0 && turns >= o.maxTurns) &&
+           controller.GameState() != GameController::State::Stop;
+  };
+  // One step as the player takes it, its lines written to out.
+  auto playStep = [&](const SimOptions::Step& step) {
     // Wait for the cannon to be ready: slide finished, nothing in flight.
     engine.RunUntil([&] { return cannon.State() == ECharacterState::None && !cannon.Moving(); }, kMaxFramesPerTurn,
                     kFrame);
@@ -386,12 +446,12 @@ int RunSimulator(const SimOptions& o, std::ostream& out, std::ostream& err) {
       tap["y"] = step.y;
       tap["taken"] = TapGesture::Tap(engine, cannon, zone, step.x, step.y, kFrame);
       out << tap.dump() << "\n";
-      continue;
+      return;
     }
     if (step.kind == SimOptions::Step::Kind::Withdraw) {
       withdrawDue = true;
       withdrawAfter = step.seconds;
-      continue;
+      return;
     }
     if (step.kind == SimOptions::Step::Kind::Prop) {
       // The press goes to the prop's button in the bottom bar; iron has none and is pressed as if it had.
@@ -409,7 +469,7 @@ int RunSimulator(const SimOptions& o, std::ostream& out, std::ostream& err) {
       out << p.dump() << "\n";
       // A bomb line can clear the last bricks: the game then ends as after a volley.
       if (controller.GameState() == GameController::State::Stop) playOutEnd();
-      continue;
+      return;
     }
     const double aim = step.aim;
     const int before = turnEnds;
@@ -439,10 +499,12 @@ int RunSimulator(const SimOptions& o, std::ostream& out, std::ostream& err) {
     // A ball caught in a loop the repairs miss would keep the turn open for good: after a minute with
     // every ball fired, the player presses the recall button.
     if (!ended && cannon.IsWorkingStatus()) {
+      recalled = true;
       cannon.JumpToNextTurn();
       ended = engine.RunUntil([&] { return turnEnds > before; }, kMaxFramesPerTurn, kFrame);
     }
-    if (!ended && cannon.State() == ECharacterState::None) continue;  // the press did not fire (clamped below)
+    if (!ended && cannon.State() == ECharacterState::None) return;  // the press did not fire (clamped below)
+    if (!ended) stuck = true;  // still out after the recall: it never came home
     ++turns;
     const LevelData& level = *controller.levelData;
     Json t;
@@ -464,37 +526,112 @@ int RunSimulator(const SimOptions& o, std::ostream& out, std::ostream& err) {
     t["props"] = PropStockJson();
     out << t.dump() << "\n";
 
-    if (controller.GameState() != GameController::State::Stop) continue;
+    if (controller.GameState() != GameController::State::Stop) return;
     playOutEnd();
+  };
+
+  auto printEnd = [&]() -> int {
+    const bool challenge = o.mode == SimOptions::Mode::Challenge;
+    Json end;
+    end["event"] = "end";
+    if (runComplete)
+      end["result"] = "won";
+    else if (GameEndBanner::shown)
+      end["result"] = GameEndBanner::won ? "won" : "lost";  // a bonus level ends as won even when the board reached the cannon
+    else
+      end["result"] = controller.GameState() == GameController::State::Stop ? (controller.isWin ? "won" : "lost")
+                                                                             : "unfinished";
+    end["turns"] = turns;
+    if (challenge)
+      end["score"] = runComplete ? runScore : ChallengeManager::Instance().totalScore;
+    else
+      end["score"] = ScoreController::Instance().TotalScore();
+    // A whole run has no stars of its own.
+    end["stars"] = runComplete ? 0 : ScoreController::Instance().GetStarCount();
+    end["coins"] = CurrencyManager::Instance().Coins();
+    if (o.mode == SimOptions::Mode::Endless) end["best"] = EndlessMode::Best();
+    else if (challenge) end["best"] = ChallengeManager::Best();
+    else if (o.mode == SimOptions::Mode::Main && playedType != LevelType::Bonus)
+      end["best"] = LevelRecordManager::Instance().GetLevelRecord(playedLevel).star;
+    out << end.dump() << "\n";
+    // Progress the player would lose: the game was played, but what it earned is not kept.
+    if (eng::SaveFailures::Any()) {
+      err << "brickball sim: cannot save " << eng::SaveFailures::First() << "\n";
+      return 1;
+    }
+    return 0;
+  };
+
+  if (!o.stdinSteps) {
+    for (const SimOptions::Step& step : o.steps) {
+      if (!canPlay()) break;
+      playStep(step);
+    }
+    return printEnd();
   }
 
-  const bool challenge = o.mode == SimOptions::Mode::Challenge;
-  Json end;
-  end["event"] = "end";
-  if (runComplete)
-    end["result"] = "won";
-  else if (GameEndBanner::shown)
-    end["result"] = GameEndBanner::won ? "won" : "lost";  // a bonus level ends as won even when the board reached the cannon
-  else
-    end["result"] = controller.GameState() == GameController::State::Stop ? (controller.isWin ? "won" : "lost")
-                                                                           : "unfinished";
-  end["turns"] = turns;
-  if (challenge)
-    end["score"] = runComplete ? runScore : ChallengeManager::Instance().totalScore;
-  else
-    end["score"] = ScoreController::Instance().TotalScore();
-  // A whole run has no stars of its own.
-  end["stars"] = runComplete ? 0 : ScoreController::Instance().GetStarCount();
-  end["coins"] = CurrencyManager::Instance().Coins();
-  if (o.mode == SimOptions::Mode::Endless) end["best"] = EndlessMode::Best();
-  else if (challenge) end["best"] = ChallengeManager::Best();
-  else if (o.mode == SimOptions::Mode::Main && playedType != LevelType::Bonus)
-    end["best"] = LevelRecordManager::Instance().GetLevelRecord(playedLevel).star;
-  out << end.dump() << "\n";
-  // Progress the player would lose: the game was played, but what it earned is not kept.
-  if (eng::SaveFailures::Any()) {
-    err << "brickball sim: cannot save " << eng::SaveFailures::First() << "\n";
-    return 1;
+  // --stdin: a command a line. After each one a ready line tells the caller that every line it asked for
+  // is out; without the ready lines and the try reports the output is that of a plain run of the steps.
+  StepInput input(in);
+  auto ready = [&] {
+    Json r;
+    r["event"] = "ready";
+    r["turns"] = turns;
+    r["over"] = !canPlay();
+    out << r.dump() << "\n";
+    out.flush();
+  };
+  ready();
+  while (true) {
+    std::string error;
+    const std::optional<StepInput::Command> c = input.Next(error);
+    if (!c) {
+      out.flush();
+      err << "brickball sim: " << error << "\n";
+      return 2;
+    }
+    if (c->kind == StepInput::Command::Kind::End) break;
+    if (c->kind == StepInput::Command::Kind::Step) {
+      if (canPlay()) playStep(c->step);  // left-over steps are ignored, as on the command line
+      ready();
+      continue;
+    }
+    // A try: each list of aims plays on in a copy of the game, which prints what a plain run of the
+    // steps so far and these aims would print from here on, its end line included.
+    out.flush();
+    const auto reports = ForkedBranches::Run(
+        c->tries.size(), o.jobs,
+        [&](std::size_t i) -> std::string {
+          std::ostringstream lines;
+          out.rdbuf(lines.rdbuf());
+          if (!storage.Branch()) return "";
+          recalled = stuck = false;
+          for (double aim : c->tries[i]) {
+            if (!canPlay()) break;
+            SimOptions::Step s;
+            s.aim = aim;
+            playStep(s);
+          }
+          const int status = printEnd();
+          out.flush();
+          storage.DropBranch();
+          const std::string text = lines.str();
+          Json head;
+          head["event"] = "try";
+          head["aims"] = c->tries[i];
+          head["lines"] = std::count(text.begin(), text.end(), '\n');
+          head["recalled"] = recalled;
+          head["stuck"] = stuck;
+          head["status"] = status;
+          return head.dump() + "\n" + text;
+        },
+        error);
+    if (!reports) {
+      err << "brickball sim: try: " << error << "\n";
+      return 2;
+    }
+    for (const std::string& r : *reports) out << r;
+    ready();
   }
-  return 0;
+  return printEnd();
 }

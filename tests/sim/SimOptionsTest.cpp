@@ -107,6 +107,13 @@ TEST(SimOptionsTest, RefusesBadArgumentsWithALineNamingThem) {
       {{"--main", "1", "--tap", "3", "2.5"}, "'3 2.5'"},
       {{"--main", "1", "--tap", "3", "10000"}, "'3 10000'"},
       {{"--main", "1", "--tap", "0x3", "1"}, "'0x3 1'"},
+      {{"--main", "1", "--stdin", "--aim", "0"}, "--stdin"},
+      {{"--main", "1", "--tap", "1", "1", "--stdin"}, "--stdin"},
+      {{"--main", "1", "--stdin", "--data-dir", "/tmp/p"}, "--data-dir"},
+      {{"--main", "1", "--stdin=yes"}, "--stdin"},
+      {{"--main", "1", "--jobs", "2"}, "--jobs goes with --stdin"},
+      {{"--main", "1", "--stdin", "--jobs", "0"}, "'0'"},
+      {{"--main", "1", "--stdin", "--jobs", "65"}, "'65'"},
   };
   for (const Case& c : cases) {
     std::string error;

@@ -40,7 +40,7 @@ done
 for opt in --size --quit-after-frames --screenshot --headless --data-dir --assets --dialog --help --version; do
   grep -q "^  $opt " "$tmp/help" || fail "window --help does not list $opt"
 done
-for opt in --level --main --endless --challenge --aim --tap --withdraw --seed --turns --revive --data-dir --assets --help --version; do
+for opt in --level --main --endless --challenge --aim --tap --withdraw --seed --turns --revive --data-dir --assets --help --version --stdin --jobs; do
   grep -q "^  $opt " "$tmp/helpsim" || fail "sim --help does not list $opt"
 done
 

@@ -6,7 +6,7 @@ set -euo pipefail
 bin=$1
 src=$2
 python3 - "$bin" "$src/tools/level_solutions.json" <<'PY'
-import json, subprocess, sys
+import concurrent.futures, json, subprocess, sys
 binary, path = sys.argv[1], sys.argv[2]
 with open(path) as f:
     games = json.load(f)
@@ -14,8 +14,7 @@ need = [str(i) for i in range(1, 11)] + ["challenge"]
 missing = [k for k in need if k not in games]
 if missing:
     sys.exit(f"FAIL: no recorded game for {', '.join(missing)}")
-failed = []
-for level, g in games.items():
+def replay(level, g):
     mode = ["--challenge"] if level == "challenge" else ["--main", level]
     cmd = [binary, "sim", *mode, "--seed", str(g["seed"])]
     for a in g["aims"]:
@@ -24,7 +23,12 @@ for level, g in games.items():
     lines = p.stdout.splitlines()
     end = json.loads(lines[-1]) if p.returncode == 0 and lines else {}
     if end.get("result") != "won":
-        failed.append(f"{level}: {end or p.stderr.strip()} (recorded: won in {g['turns']} turns)")
+        return f"{level}: {end or p.stderr.strip()} (recorded: won in {g['turns']} turns)"
+    return None
+
+# Four games at once keep the replay of hundreds of levels well inside CI's time.
+with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+    failed = [f for f in pool.map(lambda kv: replay(*kv), games.items()) if f]
 if failed:
     sys.exit("FAIL: a recorded winning game no longer wins:\n  " + "\n  ".join(failed))
 print(f"sim levels ok ({len(games)} games won)")
