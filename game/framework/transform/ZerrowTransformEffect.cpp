@@ -101,6 +101,7 @@ void ZerrowTransformEffect::PlayEffect(bool inverted) {
   Inverted = inverted;
   BuildLine(!inverted);
   isplaying_ = true;
+  eng::Engine::RequestNextFrame();  // a play started outside the frame's updates still runs on
   playFrame_ = eng::Time::frameCount();
   ++generation_;
   if (!inverted || InvertedABEvent) {
