@@ -188,4 +188,7 @@ inline constexpr Color StarDim = Color::Hex(0xFFFFFF, 0.25f);
 inline constexpr Color SwitchOn = Color::Hex(0x3DDC84);
 inline constexpr Color SwitchOff = Color::Hex(0x4A5294);
 inline constexpr Color SwitchKnob = Color::Hex(0xFFFFFF);
+
+// A HUD star lighting: the pale glow it warms from to gold.
+inline constexpr Color StarGlow = Color::Hex(0xFFF8DC);
 }  // namespace Palette

@@ -22,6 +22,8 @@
 #include "game/flow/ScoreController.h"
 #include "game/framework/Palette.h"
 #include "game/framework/SoundHelper.h"
+#include "game/framework/transform/ZerrowTransformEffect.h"
+#include "game/ui/anim/UiEffectSequences.h"
 #include "game/ui/ComboBar.h"
 #include "game/ui/DangerWarning.h"
 #include "game/ui/GameAdFreeBall.h"
@@ -102,6 +104,8 @@ GameHud* GameHud::Build(eng::GameObject* parent, GameController* controller, Mai
     hud->stars_[i] = Label(bar->transform(), "Star", RectTransform({kStarAt[i], 0.5f}, {30, 30}, {i == 2 ? -4.f : 0.f, 0}),
                            "\u2605", 28, Palette::TextDim, true);
     hud->stars_[i]->outline = true;
+    hud->starEffects_[i] = hud->stars_[i]->gameObject()->AddComponent<ZerrowTransformEffect>();
+    UiEffectSequences::StarLight(*hud->starEffects_[i], *hud->stars_[i]);
   }
 
   // Second row: the goals in the main mode, the stage or move line in the others.
@@ -195,6 +199,8 @@ void GameHud::StartNewGame(const LevelDataPtr& level) {
   if (GameWinBanner* old = winBanner_.get()) eng::Destroy(old->gameObject());
   for (int i = 0; i < 3; ++i) SetStar(i, i == 0, false);
   SoundHelper::LightStar();
+  // The first star lights again for the new game.
+  PlayStarEffect(0);
   bottom->ResetProp();
   gameAdFreeBall->Reset();
 
@@ -230,17 +236,17 @@ bool GameHud::starShown(int i) const { return i >= 0 && i < 3 && starOn_[i]; }
 
 void GameHud::SetStar(int i, bool on, bool animate) {
   starOn_[i] = on;
+  starEffects_[i]->Stop();
   stars_[i]->color = on ? Palette::Gold : Palette::TextDim;
-  RectTransform* rt = stars_[i]->rectTransform();
-  if (!animate) {
-    rt->scale = 1;
-    return;
-  }
+  stars_[i]->rectTransform()->scale = 1;
+  if (!animate) return;
   SoundHelper::LightStar();
-  rt->scale = 1.6f;
-  eng::DOTo([rt] { return rt->scale; }, [rt](float v) { rt->scale = v; }, 1.0f, 0.3f)
-      .SetEase(eng::Ease::OutBack)
-      .SetTarget(stars_[i]);
+  PlayStarEffect(i);
+}
+
+void GameHud::PlayStarEffect(int i) {
+  starEffects_[i]->Stop();
+  starEffects_[i]->PlayEffect(false);
 }
 
 void GameHud::OnScoreChange() {

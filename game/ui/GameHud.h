@@ -28,6 +28,7 @@ class MainController;
 class PauseOverlay;
 class SpeedUpIndicator;
 class TopGoalsCollection;
+class ZerrowTransformEffect;
 
 // Everything over the board: the top bar (pause, level, score with its three-star slider, the goals
 // or the endless/challenge line), the combo count, the danger warning, the recall button, the input
@@ -60,6 +61,8 @@ class GameHud : public eng::Component {
   static inline std::function<void()> pauseDialog;
   void SetScoreForChallenge();
   bool starShown(int i) const;
+  // The star's lighting look (UiEffectSequences::StarLight), played as it lights.
+  ZerrowTransformEffect* starEffect(int i) const { return i >= 0 && i < 3 ? starEffects_[i] : nullptr; }
   // The score as the label shows it now (it rolls up to a higher score).
   const std::string& ScoreText() const;
   // The victory flourish of the game just won, while it plays.
@@ -72,6 +75,7 @@ class GameHud : public eng::Component {
   int shownLevelNumber_ = 1;
   void OnScoreChange();
   void SetStar(int i, bool on, bool animate);
+  void PlayStarEffect(int i);
   GameController* Controller() const;
 
   // Held, not just remembered: a freed level's address could come back for the next game.
@@ -85,6 +89,7 @@ class GameHud : public eng::Component {
   eng::Tween sliderTween_;
   eng::Text* stars_[3] = {};
   bool starOn_[3] = {};
+  ZerrowTransformEffect* starEffects_[3] = {};
   eng::GameObject* goalsRow_ = nullptr;
   eng::GameObject* challengeGroup_ = nullptr;
   eng::Text* challengeLv_ = nullptr;

@@ -1,30 +1,20 @@
 #include "game/ui/GameWinBanner.h"
 
-#include <algorithm>
-
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
-#include "engine/tween/Ease.h"
+#include "engine/core/Life.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/framework/Palette.h"
+#include "game/framework/transform/ZerrowTransformEffect.h"
 #include "game/ui/UiBuild.h"
+#include "game/ui/anim/UiEffectSequences.h"
 #include "game/ui/dialog/Dialog.h"
 
 using eng::RectTransform;
 
 namespace {
-// The part of a step of `length` seconds starting at `from` that has passed at t, eased.
-float Step(float t, float from, float length, eng::Ease ease) {
-  const float k = std::clamp((t - from) / length, 0.f, 1.f);
-  return eng::EaseValue(ease, k);
-}
-
-float Lerp(float a, float b, float k) { return a + (b - a) * k; }
-
 eng::Image* Round(RectTransform* rt, eng::Color c, float radius) {
   auto* img = rt->gameObject()->AddComponent<eng::Image>(c, radius);
   img->raycastTarget = false;
@@ -51,42 +41,44 @@ GameWinBanner* GameWinBanner::Create(eng::Transform* parent) {
   ribbon->borderColor = Palette::Gold;
   RectTransform* label = UiBuild::Node("Label", win->banner->transform(), RectTransform());
   label->Stretch();
-  auto* text = label->gameObject()->AddComponent<eng::Text>("Victory!", 54, Palette::Text, true);
-  text->outline = true;
-  win->Pose(0);
+  win->label = label->gameObject()->AddComponent<eng::Text>("Victory!", 54, Palette::Text, true);
+  win->label->outline = true;
+
+  win->enter = root->gameObject()->AddComponent<ZerrowTransformEffect>();
+  UiEffectSequences::WinBannerEnter(*win->enter, *win);
+  win->leave = root->gameObject()->AddComponent<ZerrowTransformEffect>();
+  UiEffectSequences::WinBannerLeave(*win->leave, *win);
+  eng::Weak<GameWinBanner> self(win);
+  win->enter->ins_afterPlayingTheEffectEvent = true;
+  win->enter->aftorPlayingEvent.push_back([self] {
+    if (GameWinBanner* w = self.get()) w->Leave();
+  });
+  win->leave->ins_afterPlayingTheEffectEvent = true;
+  win->leave->aftorPlayingEvent.push_back([self] {
+    if (GameWinBanner* w = self.get()) eng::Destroy(w->gameObject());
+  });
+  win->Begin();
   return win;
 }
 
-void GameWinBanner::OnEnable() {
-  elapsed = 0;
-  Pose(0);
+void GameWinBanner::OnEnable() { Begin(); }
+
+void GameWinBanner::Begin() {
+  if (!enter || !leave) return;  // still being built
+  leave->Stop();
+  enter->Stop();
+  leaving_ = false;
+  enter->PlayEffect(false);
 }
 
-void GameWinBanner::Pose(float t) {
-  using eng::Ease;
-  if (!root || !banner || !light || !light1 || !lightMid || !canvasGroup) return;  // still being built
-  lightMid->scale = Step(t, 0, 0.3f, Ease::Linear);
-  // The ribbon and the ring: wait 0.2 s, pop to full size, swell to 1.2 and settle back.
-  float pop = Step(t, 0.2f, 0.3f, Ease::OutBack);
-  float swell = Step(t, 0.5f, 0.3f, Ease::OutSine);
-  float settle = Step(t, 0.8f, 0.3f, Ease::InSine);
-  const float s = t < 0.5f ? pop : t < 0.8f ? Lerp(1, 1.2f, swell) : Lerp(1.2f, 1, settle);
-  banner->scale = s;
-  light1->scale = s;
-  light->scale = 1.3f * Step(t, 1.1f, 0.2f, Ease::Linear);
-  // A pause, then everything shrinks away while it fades.
-  const float out = Step(t, kLeaveAt, kLength - kLeaveAt, Ease::InBack);
-  root->scale = 1 - out;
-  canvasGroup->alpha = 1 - Step(t, kLeaveAt, kLength - kLeaveAt, Ease::Linear);
+void GameWinBanner::Leave() {
+  if (leaving_) return;
+  leaving_ = true;
+  enter->Stop();
+  leave->PlayEffect(false);
 }
 
 void GameWinBanner::Update() {
-  elapsed += eng::Time::unscaledDeltaTime();
   // A window opening over it (the level's end) sends it away at once.
-  if (elapsed < kLeaveAt && Dialog::HasDialogShowing()) elapsed = kLeaveAt;
-  Pose(std::min(elapsed, kLength));
-  if (elapsed >= kLength)
-    eng::Destroy(gameObject());
-  else
-    eng::Engine::RequestNextFrame();
+  if (!leaving_ && Dialog::HasDialogShowing()) Leave();
 }

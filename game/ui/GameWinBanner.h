@@ -4,30 +4,35 @@
 namespace eng {
 class CanvasGroup;
 class RectTransform;
+class Text;
 }  // namespace eng
+class ZerrowTransformEffect;
 
-// The short victory flourish over the board when a level is won: a glow opens, the ribbon pops in
-// with a ring of light, swells and settles, a wide light spreads behind, and after a moment the
-// whole banner shrinks away and removes itself (at once when a window opens over it). It plays
-// once, on real time, from when it is shown.
+// The short victory flourish over the board when a level is won: it plays its entrance (a glow opens,
+// the ribbon pops in with a ring of light, swells and settles, a wide light spreads behind, a hold),
+// then leaves, shrinking away while it fades, and removes itself; a window opening over it sends it
+// away at once. Both looks are transform effect sequences (UiEffectSequences), on real time.
 class GameWinBanner : public eng::Component {
  public:
-  static constexpr float kLength = 2.5f;   // seconds from showing to removal
-  static constexpr float kLeaveAt = 1.9f;  // when it starts shrinking away
-
   eng::CanvasGroup* canvasGroup = nullptr;
   eng::RectTransform* root = nullptr;
   eng::RectTransform* banner = nullptr;
   eng::RectTransform* light = nullptr;
   eng::RectTransform* light1 = nullptr;
   eng::RectTransform* lightMid = nullptr;
-  float elapsed = 0;
+  eng::Text* label = nullptr;
+  ZerrowTransformEffect* enter = nullptr;
+  ZerrowTransformEffect* leave = nullptr;
 
   static GameWinBanner* Create(eng::Transform* parent);
-  // Sets every part to where the flourish has it t seconds after showing.
-  void Pose(float t);
+  bool Leaving() const { return leaving_; }
 
  protected:
   void OnEnable() override;
   void Update() override;
+
+ private:
+  void Begin();
+  void Leave();
+  bool leaving_ = false;
 };

@@ -1,14 +1,14 @@
 #include "game/ui/SpeedUpIndicator.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/tween/TweenManager.h"
-#include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/cannon/BallSpeedAccelerator.h"
 #include "game/framework/Palette.h"
+#include "game/framework/transform/ZerrowTransformEffect.h"
 #include "game/ui/UiBuild.h"
+#include "game/ui/anim/UiEffectSequences.h"
 
 using eng::RectTransform;
 
@@ -28,6 +28,8 @@ SpeedUpIndicator* SpeedUpIndicator::Create(eng::Transform* parent, BallSpeedAcce
   auto* text = label->gameObject()->AddComponent<eng::Text>("\u25B6\u25B6 Speed Up", 28, Palette::Text, true);
   text->outline = true;
   indicator->speedUp = badge->gameObject();
+  indicator->speedUpTransformEffect = badge->gameObject()->AddComponent<ZerrowTransformEffect>();
+  UiEffectSequences::SpeedUpIn(*indicator->speedUpTransformEffect, *badge);
   indicator->speedUp->SetActive(false);
   return indicator;
 }
@@ -36,13 +38,13 @@ bool SpeedUpIndicator::Shown() const { return speedUp && speedUp->activeSelf(); 
 
 void SpeedUpIndicator::LateUpdate() {
   const bool on = accelerator && accelerator->speedUpVisible;
-  if (!speedUp || on == speedUp->activeSelf()) return;
+  const int step = accelerator ? accelerator->speedUpStep : 0;
+  if (!speedUp) return;
+  // Each speed-up brings the badge in, also one that comes while it still shows.
+  if (on == speedUp->activeSelf() && (!on || step == shownStep_)) return;
   speedUp->SetActive(on);
   if (!on) return;
-  // Each speed-up pops the badge in.
-  auto* rt = speedUp->GetComponent<RectTransform>();
-  eng::TweenManager* tm = eng::TweenManager::Find();
-  if (tm) tm->Kill(rt);
-  rt->scale = kPopFrom;
-  eng::DOValue(kPopFrom, 1, kPopTime, [rt](float s) { rt->scale = s; }).SetEase(eng::Ease::OutBack).SetTarget(rt);
+  shownStep_ = step;
+  speedUpTransformEffect->Stop();
+  speedUpTransformEffect->PlayEffect(false);
 }

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "game/framework/transform/ZerrowTransformEffect.h"
 
 using namespace eng;
@@ -283,4 +284,101 @@ TEST_F(ZerrowTransformEffectTest, FlagsAndRepeatedIds) {
   z->PlayEffect(false);
   Run(0.5f);
   EXPECT_EQ(Names(), (std::vector<std::string>{"<2", "2>"}));
+}
+
+// A UI element is laid out by its rect transform: a move drives its anchored position, a scaling its
+// one uniform scale (from x), and the transform's own position and scale stay as they were; with
+// start and end transforms, their anchored positions and scales give the change.
+TEST_F(ZerrowTransformEffectTest, OnAUiElementMovesAndScalesDriveItsRectTransform) {
+  ZerrowTransformEffect* z = Make();
+  auto* rt = z->gameObject()->AddComponent<RectTransform>();
+  rt->anchoredPosition = {5, 9};
+  auto move = std::make_shared<MoveEffect>();
+  move->m_ID = 1;
+  move->StartVec = {0, 40, 0};
+  move->EndVec = {20, 0, 0};
+  move->ctrlY = false;  // y stays where it is
+  auto scale = std::make_shared<ScaleEffect>();
+  scale->m_ID = 2;
+  scale->PlayAtSameTimeAsBeforeAnim = true;
+  scale->StartVec = {0.5f, 7, 7};  // y and z mean nothing to a UI element
+  scale->EndVec = {1.5f, 7, 7};
+  ASSERT_TRUE(z->AddEffect(move));
+  ASSERT_TRUE(z->AddEffect(scale));
+  z->PlayEffect(false);
+  Run(0.5f);
+  EXPECT_NEAR(rt->anchoredPosition.x, 10, 0.3f);
+  EXPECT_FLOAT_EQ(rt->anchoredPosition.y, 9);
+  EXPECT_NEAR(rt->scale, 1.0f, 0.02f);
+  Run(0.6f);
+  EXPECT_FALSE(z->IsPlaying());
+  EXPECT_NEAR(rt->anchoredPosition.x, 20, 1e-4f);
+  EXPECT_NEAR(rt->scale, 1.5f, 1e-4f);
+  EXPECT_EQ(z->transform()->localPosition(), (Vec3{0, 0, 0}));
+  EXPECT_EQ(z->transform()->localScale(), (Vec3{1, 1, 1}));
+
+  // From one element's place and size to another's.
+  auto* from = GameObject::Create("from")->AddComponent<RectTransform>();
+  auto* to = GameObject::Create("to")->AddComponent<RectTransform>();
+  from->anchoredPosition = {0, 0};
+  to->anchoredPosition = {-30, 60};
+  from->scale = 1;
+  to->scale = 3;
+  for (auto* e : std::initializer_list<TransformEffectElement*>{move.get(), scale.get()}) {
+    e->vecType = TransformEffectElement::VecType::Tran;
+    e->ins_StartTran = from->transform();
+    e->ins_EndTran = to->transform();
+  }
+  move->ctrlY = true;
+  move->StartVec = {0, 0, 0};
+  scale->StartVec = {1, 1, 1};
+  z->PlayEffect(false);
+  Run(1.1f);
+  EXPECT_NEAR(rt->anchoredPosition.x, -30, 1e-4f);
+  EXPECT_NEAR(rt->anchoredPosition.y, 60, 1e-4f);
+  EXPECT_NEAR(rt->scale, 3, 1e-4f);
+}
+
+// An effect on real time plays on while game time is held (time scale 0); one on game time waits.
+TEST_F(ZerrowTransformEffectTest, ARealTimeEffectPlaysOnWhileGameTimeIsHeld) {
+  ZerrowTransformEffect* game = Make();
+  ZerrowTransformEffect* real = Make();
+  real->ignoreTimeScale = true;
+  for (ZerrowTransformEffect* z : {game, real}) {
+    auto scale = std::make_shared<ScaleEffect>();
+    scale->m_Time = 0.4f;
+    scale->StartVec = {0, 0, 0};
+    scale->EndVec = {1, 1, 1};
+    ASSERT_TRUE(z->AddEffect(scale));
+    ASSERT_TRUE(z->AddEffect(Logged<WaitEffect>(1, 0.4f)));
+  }
+  Time::SetTimeScale(0);
+  game->PlayEffect(false);
+  real->PlayEffect(false);
+  Run(0.2f);
+  EXPECT_NEAR(real->transform()->localScale().x, 0.5f, 0.06f);
+  EXPECT_FLOAT_EQ(game->transform()->localScale().x, 0);
+  Run(0.8f);
+  EXPECT_FALSE(real->IsPlaying()) << "both of its elements ran on real time";
+  EXPECT_TRUE(game->IsPlaying());
+  Time::SetTimeScale(1);
+  Run(1.0f);
+  EXPECT_FALSE(game->IsPlaying());
+}
+
+// A playing effect asks for every frame; once it has ended it asks for none, so a still screen sleeps.
+TEST_F(ZerrowTransformEffectTest, APlayAsksForFramesUntilItEndsAndThenLetsTheWindowSleep) {
+  ZerrowTransformEffect* z = Make();
+  ASSERT_TRUE(z->AddEffect(Logged<ScaleEffect>(1, 0.3f)));
+  ASSERT_TRUE(z->AddEffect(Logged<WaitEffect>(2, 0.3f)));
+  Run(0.1f);
+  ASSERT_FALSE(engine.NeedsFrame()) << "an effect at rest";
+  z->PlayEffect(false);
+  int frames = 0;
+  for (; engine.NeedsFrame() && frames < 600; ++frames) {
+    EXPECT_TRUE(z->IsPlaying() || frames > 0) << frames;
+    engine.Frame(kStep);
+  }
+  EXPECT_FALSE(z->IsPlaying());
+  EXPECT_NEAR(frames * kStep, 0.6f, 0.15f) << "asked for frames exactly while it played";
 }

@@ -1,7 +1,8 @@
 #pragma once
 #include "game/framework/transform/TransformEffectElement.h"
 
-// Moves the target's local position (a Bezier curve: its world position along bezierSpline).
+// Moves the target's local position (a Bezier curve: its world position along bezierSpline); a UI
+// element (one with a RectTransform) moves by its anchored position.
 class MoveEffect : public TransformEffectElement {
  public:
   MoveEffect() { m_Name = "Move Effect Item"; }

@@ -1,7 +1,8 @@
 #pragma once
 #include "game/framework/transform/TransformEffectElement.h"
 
-// Scales the target's local scale.
+// Scales the target's local scale; a UI element (one with a RectTransform) by its uniform scale, from
+// the x channel.
 class ScaleEffect : public TransformEffectElement {
  public:
   ScaleEffect() { m_Name = "Scale Effect Item"; }

@@ -86,7 +86,7 @@ void TransformEffectElement::PlayEffect(ZerrowTransformEffect& content, bool inv
   firstStep_ = true;
   content.Track(this);
   startedFrame = eng::Time::frameCount();
-  Step(eng::Time::deltaTime());
+  Step(content.DeltaTime());
 }
 
 void TransformEffectElement::Step(float deltaTime) {

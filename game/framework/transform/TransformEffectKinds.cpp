@@ -5,11 +5,19 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/framework/transform/ColorEffect.h"
 #include "game/framework/transform/MoveEffect.h"
 #include "game/framework/transform/RotationEffect.h"
 #include "game/framework/transform/ScaleEffect.h"
+
+namespace {
+// A UI element is laid out by its rect transform, not by the transform's own position and scale.
+eng::RectTransform* Ui(const eng::Transform* t) {
+  return t ? t->gameObject()->GetComponent<eng::RectTransform>() : nullptr;
+}
+}  // namespace
 
 void MoveEffect::CallStartEvent() {
   if (Inverted) ToEnd();
@@ -24,7 +32,23 @@ void MoveEffect::Apply(float t) {
     return;
   }
   eng::Vec3 delta = EndVec - StartVec;
-  if (vecType == VecType::Tran && ins_StartTran && ins_EndTran) delta = ins_EndTran->position() - ins_StartTran->position();
+  eng::RectTransform* ui = Ui(target);
+  if (vecType == VecType::Tran && ins_StartTran && ins_EndTran) {
+    eng::RectTransform *from = Ui(ins_StartTran), *to = Ui(ins_EndTran);
+    if (ui && from && to) {
+      const eng::Vec2 d = to->anchoredPosition - from->anchoredPosition;
+      delta = {d.x, d.y, 0};
+    } else {
+      delta = ins_EndTran->position() - ins_StartTran->position();
+    }
+  }
+  if (ui) {
+    // A UI element moves by its anchored position (x and y).
+    const eng::Vec3 now{ui->anchoredPosition.x, ui->anchoredPosition.y, 0};
+    const eng::Vec3 v = CalculationVector(StartVec, delta, now, t);
+    ui->anchoredPosition = {v.x, v.y};
+    return;
+  }
   target->SetLocalPosition(CalculationVector(StartVec, delta, target->localPosition(), t));
 }
 
@@ -43,8 +67,22 @@ void ScaleEffect::Apply(float t) {
   eng::Transform* target = Target();
   if (!target) return;
   eng::Vec3 delta = EndVec - StartVec;
-  if (vecType == VecType::Tran && ins_StartTran && ins_EndTran)
-    delta = ins_EndTran->localScale() - ins_StartTran->localScale();
+  eng::RectTransform* ui = Ui(target);
+  if (vecType == VecType::Tran && ins_StartTran && ins_EndTran) {
+    eng::RectTransform *from = Ui(ins_StartTran), *to = Ui(ins_EndTran);
+    if (ui && from && to) {
+      const float d = to->scale - from->scale;
+      delta = {d, d, d};
+    } else {
+      delta = ins_EndTran->localScale() - ins_StartTran->localScale();
+    }
+  }
+  if (ui) {
+    // A UI element has one uniform scale: the x channel drives it.
+    const eng::Vec3 now{ui->scale, ui->scale, ui->scale};
+    ui->scale = CalculationVector(StartVec, delta, now, t).x;
+    return;
+  }
   target->SetLocalScale(CalculationVector(StartVec, delta, target->localScale(), t));
 }
 

@@ -17,6 +17,10 @@ void Fire(const std::vector<std::function<void()>>& listeners) {
 }
 }  // namespace
 
+float ZerrowTransformEffect::DeltaTime() const {
+  return ignoreTimeScale ? eng::Time::unscaledDeltaTime() : eng::Time::deltaTime();
+}
+
 eng::Transform* ZerrowTransformEffect::EffectObj() const { return m_effectObj ? m_effectObj : transform(); }
 
 bool ZerrowTransformEffect::HasEnum(int value, int hasEnum) {
@@ -97,6 +101,7 @@ void ZerrowTransformEffect::PlayEffect(bool inverted) {
   Inverted = inverted;
   BuildLine(!inverted);
   isplaying_ = true;
+  eng::Engine::RequestNextFrame();  // a play started outside the frame's updates still runs on
   playFrame_ = eng::Time::frameCount();
   ++generation_;
   if (!inverted || InvertedABEvent) {
@@ -152,7 +157,7 @@ void ZerrowTransformEffect::StartBackwardGroup() {
     else z->Finish();
   };
   // Longest first, each later one started when the time left matches its own, so all end together.
-  const float dt = eng::Time::deltaTime();
+  const float dt = DeltaTime();
   std::vector<std::pair<float, Effect*>> timed;
   for (Effect* e : group) timed.push_back({e->GetTime(dt), e});
   std::stable_sort(timed.begin(), timed.end(), [](auto& a, auto& b) { return a.first > b.first; });
@@ -214,7 +219,7 @@ void ZerrowTransformEffect::Update() {
     restartNextFrame_ = false;
     PlayEffect(restartInverted_);
   }
-  const float dt = eng::Time::deltaTime();
+  const float dt = DeltaTime();
   if (!Pause && !pending_.empty()) {
     const unsigned long long gen = generation_;
     for (PendingStart& p : pending_) p.wait -= dt;

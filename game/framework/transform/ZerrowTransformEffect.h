@@ -44,6 +44,8 @@ class ZerrowTransformEffect : public eng::Component {
   bool Inverted = true;
   bool InvertedByAutoPlay = false;
   bool Pause = false;
+  // Steps on real time rather than game time (a banner that plays on while the game is slowed or held).
+  bool ignoreTimeScale = false;
   std::vector<Effect*> m_mainLine;
   int index = 0;
   std::vector<int> nowIndex;
@@ -52,6 +54,8 @@ class ZerrowTransformEffect : public eng::Component {
   bool PlayIsOnAwake() const { return m_playIsOnAwake; }
   bool PlayIsOnEnable() const { return m_playIsOnEnable; }
   bool IsPlaying() const { return isplaying_; }
+  // The time of this frame the elements advance by: game time, or real time with ignoreTimeScale.
+  float DeltaTime() const;
 
   // Adds an element to its kind's list; refuses one that could never end, saying why.
   bool AddEffect(std::shared_ptr<Effect> effect, std::string* error = nullptr);
