@@ -83,7 +83,9 @@ TEST_F(GoalsHudTest, EightGoalKindsShareTheBarsWidthInsideIt) {
     const eng::Rect r = Rect(goals().goalItems[i])->rect();
     EXPECT_GE(r.x, bar.x - 0.5f) << i;
     EXPECT_LE(r.xMax(), bar.xMax() + 0.5f) << i;
-    if (i) EXPECT_LE(Rect(goals().goalItems[i - 1])->rect().xMax(), r.x + 1) << i;
+    if (i) {
+      EXPECT_LE(Rect(goals().goalItems[i - 1])->rect().xMax(), r.x + 1) << i;
+    }
   }
 }
 
