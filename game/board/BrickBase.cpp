@@ -210,9 +210,18 @@ void BrickBase::Activation() {
   SetLifeTextVisible(true);
 }
 
-void BrickBase::PlayDieAnimation() {
+void BrickBase::ShowDeadLook() {
   if (anim) anim->OnDie();
   SetLifeTextVisible(false);
+}
+
+void BrickBase::LeaveToPool() {
+  ShowDeadLook();
+  if (zone) zone->RecycleBrick(this);
+}
+
+void BrickBase::PlayDieAnimation() {
+  ShowDeadLook();
   Shake();
 }
 
@@ -325,19 +334,19 @@ void BrickBase::SetLifeTextVisible(bool on) {
 
 bool BrickBase::LifeTextVisible() const { return lifeText && lifeText->enabled(); }
 
-std::shared_ptr<BrickBase::Memento> BrickBase::CreateMemento() {
-  auto m = std::make_shared<Memento>();
-  m->data = data;
-  m->type = data.type;
-  m->x = posX;
-  m->y = posY;
-  m->life = life;
-  m->brick = this;
-  m->serial = serial;
+std::shared_ptr<BrickBase::Memento> BrickBase::CreateMemento() { return NewMemento<Memento>(); }
+
+void BrickBase::FillMemento(Memento& m) {
+  m.data = data;
+  m.type = data.type;
+  m.x = posX;
+  m.y = posY;
+  m.life = life;
+  m.brick = this;
+  m.serial = serial;
   for (const auto& a : stateActions)
     if (!a->IsDisable)
-      if (auto copy = a->CloneFor(nullptr)) m->actions.push_back(std::move(copy));
-  return m;
+      if (auto copy = a->CloneFor(nullptr)) m.actions.push_back(std::move(copy));
 }
 
 void BrickBase::ReturnMemento(const Memento& m) {

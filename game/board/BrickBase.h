@@ -127,6 +127,10 @@ class BrickBase : public eng::Component, public IInjured {
   void HandleCollider();
   void ApplyDieUI();
   void ApplyDieUIImmediate();
+  // The look of death: the kind's dying pose, no number.
+  void ShowDeadLook();
+  // Shows the look of death and hands the brick straight back to the pool: no shake, no burst.
+  void LeaveToPool();
   void UnAttacked();
   void Activation();
   void Cure(int blood);
@@ -155,6 +159,15 @@ class BrickBase : public eng::Component, public IInjured {
   void OnEnable() override;
   void OnDisable() override;
   eng::Collider2D* ResolveCollider() const;
+  // A snapshot of kind M (a Memento or one derived from it) holding what every brick keeps; the kind
+  // adds its own state.
+  template <class M>
+  std::shared_ptr<M> NewMemento() {
+    auto m = std::make_shared<M>();
+    FillMemento(*m);
+    return m;
+  }
+  void FillMemento(Memento& m);
 
  private:
   bool valid_ = true;

@@ -64,12 +64,7 @@ void BurrowBrickMonster::ShowGround(bool animate) {
 }
 
 std::shared_ptr<BrickBase::Memento> BurrowBrickMonster::CreateMemento() {
-  auto m = std::make_shared<BurrowMemento>();
-  m->data = data;
-  m->type = data.type;
-  m->x = posX;
-  m->y = posY;
-  m->life = life;
+  auto m = NewMemento<BurrowMemento>();
   m->inGround = inGround;
   return m;
 }

@@ -1,6 +1,5 @@
 #include "game/board/bricks/shaped/IronBoxBrick.h"
 
-#include "game/board/BrickAnim.h"
 #include "game/board/BrickPainter.h"
 #include "game/board/BrickRender.h"
 #include "game/board/BrickZone.h"
@@ -10,11 +9,7 @@ void IronBoxBrick::InitInfo(const BrickData& info) {
   _injureResult = InjureResult{false};
 }
 
-void IronBoxBrick::PlayDieAnimation() {
-  if (anim) anim->OnDie();
-  SetLifeTextVisible(false);
-  AfterDie();
-}
+void IronBoxBrick::PlayDieAnimation() { LeaveToPool(); }
 
 void IronBoxBrick::AfterDie() {
   if (zone) zone->RecycleBrick(this);

@@ -4,7 +4,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "game/board/BrickAnim.h"
 #include "game/board/BrickPainter.h"
 #include "game/board/BrickRender.h"
 #include "game/framework/SoundHelper.h"
@@ -30,8 +29,7 @@ std::optional<InjureResult> Ghost::Injured(const DamageInfo& info) {
 }
 
 void Ghost::PlayDieAnimation() {
-  if (anim) anim->OnDie();
-  SetLifeTextVisible(false);
+  ShowDeadLook();
   if (!brickRender) {
     AfterDie();
     return;

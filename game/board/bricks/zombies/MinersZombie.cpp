@@ -175,12 +175,7 @@ void MinersZombie::AppendStateAction(std::unique_ptr<BrickStateAction> action) {
 }
 
 std::shared_ptr<BrickBase::Memento> MinersZombie::CreateMemento() {
-  auto m = std::make_shared<MinerMemento>();
-  m->data = data;
-  m->type = data.type;
-  m->x = posX;
-  m->y = posY;
-  m->life = life;
+  auto m = NewMemento<MinerMemento>();
   m->moveStep = moveStep;
   return m;
 }
