@@ -130,17 +130,21 @@ std::optional<InjureResult> BrickBase::Injured(const DamageInfo& info) {
   if (CanBeAttack() && CanBeAttack(info)) {
     if (!info.HitObj || AttackMatched(info.HitObj)) {
       life -= info.Attck;
-      ChangeUI();
-      if (life <= 0)
-        OnDie();
-      else
-        ShowInjuredEffect(info);
+      ResolveHit(info);
       EventDispatcherExtension::DispatchEvent(Reg::EventDispatcher(), AppEventType::CalculateCombo);
     } else {
       ShowInjuredEffect(info);
     }
   }
   return _injureResult;
+}
+
+void BrickBase::ResolveHit(const DamageInfo& info) {
+  ChangeUI();
+  if (life <= 0)
+    OnDie();
+  else
+    ShowInjuredEffect(info);
 }
 
 void BrickBase::ShowInjuredEffect(const DamageInfo& info) {
@@ -187,6 +191,14 @@ void BrickBase::DieWithoutScore() {
   HandleCollider();
   PlayDieAnimation();
   if (zone) zone->OnBrickDie(this);
+}
+
+void BrickBase::CheckClearWithoutSubEntry() {
+  if (!zone) return;
+  BrickData kept = data;
+  data.subBrick.reset();
+  zone->CheckGameFinish(this);
+  data = std::move(kept);
 }
 
 void BrickBase::HandleCollider() {

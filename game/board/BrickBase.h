@@ -87,6 +87,8 @@ class BrickBase : public eng::Component, public IInjured {
   virtual void PlayBornAnim();
   std::optional<InjureResult> Injured(const DamageInfo& info) override;
   virtual void ShowInjuredEffect(const DamageInfo& info);
+  // After a hit took life: the number shows what is left, and the brick dies at none, else shows the hit.
+  void ResolveHit(const DamageInfo& info);
   virtual void OnDie();
   virtual void AfterDie();
   virtual void ShowDieEffect(eng::Vec3 position, float scale);
@@ -124,6 +126,9 @@ class BrickBase : public eng::Component, public IInjured {
   // Dies once, scoring nothing: used up or cleared away rather than destroyed. The board hears of the
   // death after the die animation has started.
   void DieWithoutScore();
+  // The board's clear check that this brick's death skipped while the brick it releases was still to
+  // come, run now that that brick stands (or could not be made).
+  void CheckClearWithoutSubEntry();
   void HandleCollider();
   void ApplyDieUI();
   void ApplyDieUIImmediate();

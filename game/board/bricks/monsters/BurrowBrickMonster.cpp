@@ -30,11 +30,7 @@ std::optional<InjureResult> BurrowBrickMonster::Injured(const DamageInfo& info) 
   if (state == EState::Die || inGround || life <= 0) return _injureResult;
   // Any ball hurts it, whatever the colours.
   life -= info.Attck;
-  ChangeUI();
-  if (life <= 0)
-    OnDie();
-  else
-    ShowInjuredEffect(info);
+  ResolveHit(info);
   return _injureResult;
 }
 

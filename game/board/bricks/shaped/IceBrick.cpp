@@ -48,11 +48,7 @@ std::optional<InjureResult> IceBrick::Injured(const DamageInfo& info) {
     life = orginLife;
     ShowCover();
   }
-  ChangeUI();
-  if (life <= 0)
-    OnDie();
-  else
-    ShowInjuredEffect(info);
+  ResolveHit(info);
   return _injureResult;
 }
 

@@ -22,8 +22,7 @@ void IronBoxBrick::BuildLook() {
   BrickPainter::Quad(*brickRender, Body(), {0, 0}, {0.5f, 0.5f}, Palette::Iron);
   BrickPainter::Quad(*brickRender, Body(), {0, 0}, {0.5f, 0.07f}, Palette::IronRivet);
   BrickPainter::Quad(*brickRender, Body(), {0, 0}, {0.07f, 0.5f}, Palette::IronRivet);
-  for (float x : {-0.355f, 0.355f})
-    for (float y : {-0.355f, 0.355f}) BrickPainter::Circle(*brickRender, Body(), {x, y}, 0.09f, Palette::IronRivet);
+  BrickPainter::CornerCircles(*brickRender, Body(), 0.355f, 0.09f, Palette::IronRivet);
 }
 
 void IronBoxBrick::ApplyLook() { brickRender->SetTint(bodyShape, Palette::Iron); }

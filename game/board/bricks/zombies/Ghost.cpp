@@ -19,11 +19,7 @@ std::optional<InjureResult> Ghost::Injured(const DamageInfo& info) {
   if (state != EState::Die) {
     SoundHelper::MonsterHit();
     life -= info.Attck;
-    ChangeUI();
-    if (life <= 0)
-      OnDie();
-    else
-      ShowInjuredEffect(info);
+    ResolveHit(info);
   }
   return _injureResult;
 }
@@ -62,10 +58,7 @@ void Ghost::BuildLook() {
     brickRender->SetTint(eye, Palette::GhostEye);
   }
   BrickPainter::Circle(*brickRender, s, {0, 0.02f}, 0.08f, Palette::GhostEye);
-  if (lifeText) {
-    BrickPainter::StyleNumber(*lifeText, BrickPainter::kNumberHeight * 0.72f);
-    lifeText->transform()->SetLocalPosition(eng::Vec3{0, -0.2f, 0});
-  }
+  BrickPainter::PlaceNumber(lifeText, BrickPainter::kNumberHeight * 0.72f, {0, -0.2f});
 }
 
 void Ghost::ApplyLook() {
