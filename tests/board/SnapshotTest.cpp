@@ -8,11 +8,7 @@ namespace {
 using SnapshotTest = BoardTest;
 
 BrickData Triangle(int x, int y, int life, TriangleType t, BrickColor c) {
-  BrickData d = Entry(BrickType::Triangle, x, y, life, c);
-  auto info = std::make_unique<TriangleTileInfo>();
-  info->triangleType = t;
-  d.interfaceEntity = std::move(info);
-  return d;
+  return TriangleEntry(BrickType::Triangle, x, y, life, t, c);
 }
 
 TEST_F(SnapshotTest, ADestroyedBrickComesBackWithItsColourExtensionAndLife) {
