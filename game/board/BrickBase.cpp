@@ -210,8 +210,6 @@ void BrickBase::ApplyDieUI() {
   PlayDieAnimation();
 }
 
-void BrickBase::ApplyDieUIImmediate() { SetLifeTextVisible(false); }
-
 void BrickBase::UnAttacked() {
   if (eng::Collider2D* c = ResolveCollider()) c->SetEnabled(false);
   SetLifeTextVisible(false);

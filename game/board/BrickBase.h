@@ -131,7 +131,6 @@ class BrickBase : public eng::Component, public IInjured {
   void CheckClearWithoutSubEntry();
   void HandleCollider();
   void ApplyDieUI();
-  void ApplyDieUIImmediate();
   // The look of death: the kind's dying pose, no number.
   void ShowDeadLook();
   // Shows the look of death and hands the brick straight back to the pool: no shake, no burst.
