@@ -130,17 +130,21 @@ std::optional<InjureResult> BrickBase::Injured(const DamageInfo& info) {
   if (CanBeAttack() && CanBeAttack(info)) {
     if (!info.HitObj || AttackMatched(info.HitObj)) {
       life -= info.Attck;
-      ChangeUI();
-      if (life <= 0)
-        OnDie();
-      else
-        ShowInjuredEffect(info);
+      ResolveHit(info);
       EventDispatcherExtension::DispatchEvent(Reg::EventDispatcher(), AppEventType::CalculateCombo);
     } else {
       ShowInjuredEffect(info);
     }
   }
   return _injureResult;
+}
+
+void BrickBase::ResolveHit(const DamageInfo& info) {
+  ChangeUI();
+  if (life <= 0)
+    OnDie();
+  else
+    ShowInjuredEffect(info);
 }
 
 void BrickBase::ShowInjuredEffect(const DamageInfo& info) {
@@ -189,6 +193,14 @@ void BrickBase::DieWithoutScore() {
   if (zone) zone->OnBrickDie(this);
 }
 
+void BrickBase::CheckClearWithoutSubEntry() {
+  if (!zone) return;
+  BrickData kept = data;
+  data.subBrick.reset();
+  zone->CheckGameFinish(this);
+  data = std::move(kept);
+}
+
 void BrickBase::HandleCollider() {
   if (eng::Collider2D* c = ResolveCollider()) c->SetEnabled(false);
 }
@@ -197,8 +209,6 @@ void BrickBase::ApplyDieUI() {
   lastScore = Game().OnBrickDieScore();
   PlayDieAnimation();
 }
-
-void BrickBase::ApplyDieUIImmediate() { SetLifeTextVisible(false); }
 
 void BrickBase::UnAttacked() {
   if (eng::Collider2D* c = ResolveCollider()) c->SetEnabled(false);
@@ -210,9 +220,18 @@ void BrickBase::Activation() {
   SetLifeTextVisible(true);
 }
 
-void BrickBase::PlayDieAnimation() {
+void BrickBase::ShowDeadLook() {
   if (anim) anim->OnDie();
   SetLifeTextVisible(false);
+}
+
+void BrickBase::LeaveToPool() {
+  ShowDeadLook();
+  if (zone) zone->RecycleBrick(this);
+}
+
+void BrickBase::PlayDieAnimation() {
+  ShowDeadLook();
   Shake();
 }
 
@@ -325,19 +344,19 @@ void BrickBase::SetLifeTextVisible(bool on) {
 
 bool BrickBase::LifeTextVisible() const { return lifeText && lifeText->enabled(); }
 
-std::shared_ptr<BrickBase::Memento> BrickBase::CreateMemento() {
-  auto m = std::make_shared<Memento>();
-  m->data = data;
-  m->type = data.type;
-  m->x = posX;
-  m->y = posY;
-  m->life = life;
-  m->brick = this;
-  m->serial = serial;
+std::shared_ptr<BrickBase::Memento> BrickBase::CreateMemento() { return NewMemento<Memento>(); }
+
+void BrickBase::FillMemento(Memento& m) {
+  m.data = data;
+  m.type = data.type;
+  m.x = posX;
+  m.y = posY;
+  m.life = life;
+  m.brick = this;
+  m.serial = serial;
   for (const auto& a : stateActions)
     if (!a->IsDisable)
-      if (auto copy = a->CloneFor(nullptr)) m->actions.push_back(std::move(copy));
-  return m;
+      if (auto copy = a->CloneFor(nullptr)) m.actions.push_back(std::move(copy));
 }
 
 void BrickBase::ReturnMemento(const Memento& m) {

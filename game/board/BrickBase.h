@@ -87,6 +87,8 @@ class BrickBase : public eng::Component, public IInjured {
   virtual void PlayBornAnim();
   std::optional<InjureResult> Injured(const DamageInfo& info) override;
   virtual void ShowInjuredEffect(const DamageInfo& info);
+  // After a hit took life: the number shows what is left, and the brick dies at none, else shows the hit.
+  void ResolveHit(const DamageInfo& info);
   virtual void OnDie();
   virtual void AfterDie();
   virtual void ShowDieEffect(eng::Vec3 position, float scale);
@@ -124,9 +126,15 @@ class BrickBase : public eng::Component, public IInjured {
   // Dies once, scoring nothing: used up or cleared away rather than destroyed. The board hears of the
   // death after the die animation has started.
   void DieWithoutScore();
+  // The board's clear check that this brick's death skipped while the brick it releases was still to
+  // come, run now that that brick stands (or could not be made).
+  void CheckClearWithoutSubEntry();
   void HandleCollider();
   void ApplyDieUI();
-  void ApplyDieUIImmediate();
+  // The look of death: the kind's dying pose, no number.
+  void ShowDeadLook();
+  // Shows the look of death and hands the brick straight back to the pool: no shake, no burst.
+  void LeaveToPool();
   void UnAttacked();
   void Activation();
   void Cure(int blood);
@@ -155,6 +163,15 @@ class BrickBase : public eng::Component, public IInjured {
   void OnEnable() override;
   void OnDisable() override;
   eng::Collider2D* ResolveCollider() const;
+  // A snapshot of kind M (a Memento or one derived from it) holding what every brick keeps; the kind
+  // adds its own state.
+  template <class M>
+  std::shared_ptr<M> NewMemento() {
+    auto m = std::make_shared<M>();
+    FillMemento(*m);
+    return m;
+  }
+  void FillMemento(Memento& m);
 
  private:
   bool valid_ = true;

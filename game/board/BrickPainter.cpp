@@ -38,6 +38,17 @@ void BrickPainter::StyleNumber(eng::TextRenderer& text, float height) {
   text.color = Palette::Text;
 }
 
+void BrickPainter::PlaceNumber(eng::TextRenderer* text, float height, eng::Vec2 at) {
+  if (!text) return;
+  StyleNumber(*text, height);
+  text->transform()->SetLocalPosition(eng::Vec3{at, 0});
+}
+
+void BrickPainter::CornerCircles(BrickRender& render, eng::GameObject* on, float offset, float diameter, eng::Color c) {
+  for (float x : {-offset, offset})
+    for (float y : {-offset, offset}) Circle(render, on, {x, y}, diameter, c);
+}
+
 eng::Color BrickPainter::BrickTint(BrickColor color) {
   int i = static_cast<int>(color) - 1;
   if (i < 0 || i >= 5) return Palette::Colourless;

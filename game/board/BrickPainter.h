@@ -22,6 +22,11 @@ class BrickPainter {
   static eng::SpriteRenderer* Circle(BrickRender& render, eng::GameObject* on, eng::Vec2 centre, float diameter, eng::Color c);
   static eng::SpriteRenderer* Triangle(BrickRender& render, eng::GameObject* on, eng::TriangleCorner corner, eng::Color c);
   static void StyleNumber(eng::TextRenderer& text, float height = kNumberHeight);
+  // Styles a kind's life number at that height and moves it to `at` in the cell, out of the way of
+  // its picture; nothing for a brick without a number.
+  static void PlaceNumber(eng::TextRenderer* text, float height, eng::Vec2 at);
+  // Four circles, one towards each corner, `offset` from the centre on both axes (the rivets of iron).
+  static void CornerCircles(BrickRender& render, eng::GameObject* on, float offset, float diameter, eng::Color c);
   // Display colour of a brick colour; a colourless brick is warm grey.
   static eng::Color BrickTint(BrickColor color);
 };

@@ -18,6 +18,11 @@ void PlaceholderBrick::Recycle() {
   if (inside) inside->Recycle();
 }
 
+void PlaceholderBrick::PlayBornAnim() {
+  BrickBase::PlayBornAnim();
+  if (StartsWithSubEntry()) TakeSubEntry();
+}
+
 void PlaceholderBrick::SetSortLayer(int layer) {
   // Keeps the row's order among holders, far below the bricks' bands.
   BrickBase::SetSortLayer(kGroundOrder + layer);

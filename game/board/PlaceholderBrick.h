@@ -15,6 +15,8 @@ class PlaceholderBrick : public BrickBase {
   void InitInfo(const BrickData& info) override;
   std::optional<InjureResult> Injured(const DamageInfo& info) override;
   void Recycle() override;
+  // A kind that StartsWithSubEntry takes its sub-entry in as it appears.
+  void PlayBornAnim() override;
   // Holders draw nothing of their own here.
   void BuildLook() override {}
   void ApplyLook() override {}
@@ -36,4 +38,7 @@ class PlaceholderBrick : public BrickBase {
   // A holder whose entry has a sub-entry starts with that brick standing in it (a single-cell brick
   // that is not a holder itself; anything else is not made).
   void TakeSubEntry();
+  // Whether the kind's sub-entry starts in it as it appears (a hole, a sink, a belt), rather than
+  // being something else the entry is for.
+  virtual bool StartsWithSubEntry() const { return false; }
 };

@@ -38,21 +38,14 @@ struct ArmourGame : FakeGame {
 };
 
 BrickData Shaped(BrickType t, int x, int y, int life, TriangleType tri = TriangleType::BL) {
-  BrickData d = Entry(t, x, y, life);
-  if (t == BrickType::IronTriangle) {
-    auto info = std::make_unique<TriangleTileInfo>();
-    info->triangleType = tri;
-    d.interfaceEntity = std::move(info);
-  }
-  return d;
+  return t == BrickType::IronTriangle ? TriangleEntry(t, x, y, life, tri) : Entry(t, x, y, life);
 }
 
 class ArmouredBrickTest : public BoardTest {
  protected:
   void SetUp() override {
     BoardTest::SetUp();
-    BrickZone::SetGame(&armour);
-    armour.runner.zone = zone;
+    UseGame(armour);
     IronTriangleBrick::guiding = nullptr;
     IceBrick::guiding = nullptr;
     ball = eng::GameObject::Create("Ball")->AddComponent<BallBase>();

@@ -2,24 +2,21 @@
 #include "game/board/bricks/shaped/IronTriangleBrick.h"
 #include "game/cannon/CannonEvents.h"
 #include "game/sim/TapGesture.h"
-#include "tests/flow/SceneFixture.h"
+#include "tests/board/BoardSceneFixture.h"
 
 namespace {
 
-class ArmouredSceneTest : public SceneFixture {
+class ArmouredSceneTest : public BoardSceneFixture {
  protected:
   void SetUp() override {
-    SceneFixture::SetUp();
+    BoardSceneFixture::SetUp();
     CannonEvents::Listen(AppEventType::CHARACTER_HIT_BALL, this, [this](const AppEvent&) { ++shots; });
     CannonEvents::Listen(AppEventType::TRIANGLE_ROTATE, this, [this](const AppEvent&) { ++rotates; });
   }
   void TearDown() override {
     CannonEvents::Unlisten(AppEventType::CHARACTER_HIT_BALL, this);
     CannonEvents::Unlisten(AppEventType::TRIANGLE_ROTATE, this);
-    SceneFixture::TearDown();
-  }
-  bool Ready() {
-    return engine().RunUntil([&] { return cannon().State() == ECharacterState::None && !cannon().Moving(); }, 600, kFrame);
+    BoardSceneFixture::TearDown();
   }
   int shots = 0, rotates = 0;
 };
@@ -32,7 +29,7 @@ const char* kTriangleLevel =
 
 TEST_F(ArmouredSceneTest, TappingAnIronTriangleTurnsItAndFiresNothing) {
   Play(kTriangleLevel);
-  ASSERT_TRUE(Ready());
+  ASSERT_TRUE(WaitForCannon());
   auto* tri = dynamic_cast<IronTriangleBrick*>(zone().GetBrick(3, 3));
   ASSERT_NE(tri, nullptr);
   EXPECT_TRUE(TapGesture::Tap(engine(), cannon(), zone(), 3, 3, kFrame));
@@ -62,7 +59,7 @@ TEST_F(ArmouredSceneTest, TappingAnIronTriangleTurnsItAndFiresNothing) {
 
 TEST_F(ArmouredSceneTest, WhileBallsFlyATapOnTheTriangleIsNotTaken) {
   Play(kTriangleLevel);
-  ASSERT_TRUE(Ready());
+  ASSERT_TRUE(WaitForCannon());
   auto* tri = dynamic_cast<IronTriangleBrick*>(zone().GetBrick(3, 3));
   AimGesture::Fire(engine(), cannon(), -40, kFrame);
   ASSERT_EQ(shots, 1);
@@ -71,7 +68,7 @@ TEST_F(ArmouredSceneTest, WhileBallsFlyATapOnTheTriangleIsNotTaken) {
   EXPECT_EQ(tri->triangleTileInfo, TriangleType::BL);
   EXPECT_EQ(rotates, 0);
   // The volley ends; the triangle made at the start goes with that turn end.
-  ASSERT_TRUE(Ready());
+  ASSERT_TRUE(WaitForCannon());
   EXPECT_EQ(zone().GetBricksByType(BrickType::IronTriangle).size(), 0u);
   EXPECT_EQ(shots, 1);
 }
@@ -79,7 +76,7 @@ TEST_F(ArmouredSceneTest, WhileBallsFlyATapOnTheTriangleIsNotTaken) {
 TEST_F(ArmouredSceneTest, ASpongeSwallowsTheVolleyAndEveryBallComesHome) {
   Play(R"({"width":7,"height":8,"ballNum":4,"initBallColors":["Green"],"bricks":[)"
        R"({"type":38,"x":3,"y":4,"life":1},{"type":1,"x":6,"y":7,"life":50,"brickColor":"Green"}]})");
-  ASSERT_TRUE(Ready());
+  ASSERT_TRUE(WaitForCannon());
   BrickBase* sponge = zone().GetBrick(3, 4);
   ASSERT_NE(sponge, nullptr);
   const float spongeX = sponge->transform()->position().x;

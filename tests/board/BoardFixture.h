@@ -76,6 +76,15 @@ inline BrickData Entry(BrickType t, int x, int y, int life, BrickColor c = Brick
   return d;
 }
 
+// An entry of a kind with a triangle extension (the triangle, the iron triangle), turned `turn`.
+inline BrickData TriangleEntry(BrickType t, int x, int y, int life, TriangleType turn, BrickColor c = BrickColor::None) {
+  BrickData d = Entry(t, x, y, life, c);
+  auto info = std::make_unique<TriangleTileInfo>();
+  info->triangleType = turn;
+  d.interfaceEntity = std::move(info);
+  return d;
+}
+
 // Registers a brick class of a test under the template name of a kind.
 template <class T>
 void RegisterTestKind(BrickType type) {
@@ -102,6 +111,11 @@ class BoardTest : public ::testing::Test {
     game.runner.zone = zone;
   }
   void TearDown() override { BrickZone::SetGame(nullptr); }
+  // Puts another recording game (one derived from FakeGame) round the board.
+  void UseGame(FakeGame& other) {
+    BrickZone::SetGame(&other);
+    other.runner.zone = zone;
+  }
   // Width 7 gives a grid of 8 rows (0-7) on the standard play area.
   LevelDataPtr Level(std::vector<BrickData> bricks, int width = 7, int height = 8) {
     auto l = std::make_shared<LevelData>();

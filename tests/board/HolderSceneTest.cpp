@@ -14,17 +14,13 @@
 #include "game/board/bricks/holders/ConveyorGroup.h"
 #include "game/board/bricks/holders/MagicZombieBlock.h"
 #include "game/board/bricks/holders/Sink.h"
-#include "tests/flow/SceneFixture.h"
+#include "tests/board/BoardSceneFixture.h"
 
 namespace {
 
 // Seven columns, one green ball fired straight up the empty middle column (3); a far green zombie
 // keeps the level going while `extra` puts the bricks under test on the board.
-std::string Level(const std::string& extra, int balls = 1) {
-  return R"({"width": 7, "ballNum": )" + std::to_string(balls) + R"(, "initBallColors": ["Green", "Green", "Green"],
-    "bricks": [{"type": 1, "x": 6, "y": 7, "life": 500, "brickColor": "Green"})" +
-         extra + "]}";
-}
+std::string Level(const std::string& extra, int balls = 1) { return KeptLevel(extra, balls, "Green", 6); }
 
 std::string Entry(int type, int x, int y, int life = 50, const std::string& more = "") {
   return R"(, {"type": )" + std::to_string(type) + R"(, "x": )" + std::to_string(x) + R"(, "y": )" +
@@ -33,13 +29,10 @@ std::string Entry(int type, int x, int y, int life = 50, const std::string& more
 
 constexpr int kWood = 20, kNormal = 1, kSponge = 38, kBurrow = 14, kSink = 49, kMagic = 50, kConveyor = 52;
 
-class HolderSceneTest : public SceneFixture {
+class HolderSceneTest : public BoardSceneFixture {
  protected:
-  void PlayLevel(const std::string& extra, int balls = 1) {
-    Play(Level(extra, balls));
-    ASSERT_TRUE(LevelManager::levelLoadError.empty()) << LevelManager::levelLoadError;
-  }
-  BrickBase* At(int x, int y) { return zone().GetBrickWithHolderBrick(x, y); }
+  // Plays the level of the bricks under test.
+  void PlayLevel(const std::string& extra, int balls = 1) { BoardSceneFixture::PlayLevel(Level(extra, balls)); }
   template <class T>
   T* Holder(int x, int y) {
     return dynamic_cast<T*>(zone().GetBrick(x, y));
@@ -382,7 +375,7 @@ TEST_F(HolderSceneTest, TheBeltRunsWhileBallsFlyAndCarriesABrickThatFellOnIt) {
   ConveyorGroup& group = *zone().conveyorGroup;
   Conveyor* first = group.conveyorDict.begin()->second.front();
   CellPos start{first->posX, first->posY};
-  engine().RunUntil([&] { return cannon().State() == ECharacterState::None && !cannon().Moving(); }, 600, kFrame);
+  WaitForCannon();
   AimGesture::Fire(engine(), cannon(), 0, kFrame);
   bool movedInFlight = false;
   engine().RunUntil([&] {

@@ -13,7 +13,7 @@
 #include "game/cannon/BallSpeciesManager.h"
 #include "game/cannon/GameAreaUtils.h"
 #include "game/cannon/GameBallSession.h"
-#include "tests/flow/SceneFixture.h"
+#include "tests/board/BoardSceneFixture.h"
 
 namespace {
 
@@ -22,16 +22,11 @@ constexpr float kDegrees = 57.29578f;
 // Seven columns, green balls; `extra` holds the bricks under test. A far green zombie keeps the level
 // going unless `keeper` is false.
 std::string Level(int balls, const std::string& extra, bool keeper = true) {
-  std::string bricks = keeper ? R"({"type": 1, "x": 0, "y": 7, "life": 500, "brickColor": "Green"})" : "";
-  if (!keeper && !extra.empty() && extra[0] == ',') bricks = extra.substr(1);
-  else bricks += extra;
-  return R"({"width": 7, "ballNum": )" + std::to_string(balls) +
-         R"(, "initBallColors": ["Green", "Green", "Green"], "bricks": [)" + bricks + "]}";
+  return KeptLevel(extra, balls, "Green", keeper ? 0 : -1);
 }
 
-class MechanismSceneTest : public SceneFixture {
+class MechanismSceneTest : public BoardSceneFixture {
  protected:
-  BrickBase* At(int x, int y) { return zone().GetBrickWithHolderBrick(x, y); }
   template <class T>
   T* Kind(int x, int y) { return dynamic_cast<T*>(At(x, y)); }
   // Degrees from straight up from the cannon to the centre of a cell.
@@ -139,7 +134,7 @@ TEST_F(MechanismSceneTest, ARotatingCannonSendsEveryBallAlongItsBarrelAndGoesAtT
   Play(Level(2, R"(, {"type": 24, "x": 3, "y": 2, "life": 1})"));
   auto* gun = Kind<RotatingCannon>(3, 2);
   ASSERT_NE(gun, nullptr);
-  engine().RunUntil([&] { return cannon().State() == ECharacterState::None && !cannon().Moving(); }, 600, kFrame);
+  WaitForCannon();
   AimGesture::Fire(engine(), cannon(), 0, kFrame);
   // A ball leaves the barrel's mouth along the barrel, which has turned since the volley began.
   std::set<const BallBase*> sent;
@@ -155,7 +150,7 @@ TEST_F(MechanismSceneTest, ARotatingCannonSendsEveryBallAlongItsBarrelAndGoesAtT
     }
   }
   EXPECT_EQ(sent.size(), 2u);
-  engine().RunUntil([&] { return cannon().State() == ECharacterState::None && !cannon().Moving(); }, 60 * 60, kFrame);
+  WaitForCannon(60 * 60);
   EXPECT_EQ(CountOfType(BrickType::RotatingCannon), 0);
 }
 
@@ -169,7 +164,7 @@ TEST_F(MechanismSceneTest, BallsTouchingAGearLandThereAndTheFirstBringsTheCannon
                                           EventListener(this, 3, [&firstDowns](AppEvent&) { ++firstDowns; }), 0);
   // The balls would otherwise bounce off the gear and come down far to its left.
   const double aim = AimAt(5, 3);
-  engine().RunUntil([&] { return cannon().State() == ECharacterState::None && !cannon().Moving(); }, 600, kFrame);
+  WaitForCannon();
   AimGesture::Fire(engine(), cannon(), aim, kFrame);
   // Each ball is home within a fraction of a second of reaching the gear: the volley is over within
   // the flight up and the three shots.
@@ -179,7 +174,7 @@ TEST_F(MechanismSceneTest, BallsTouchingAGearLandThereAndTheFirstBringsTheCannon
   EXPECT_EQ(firstDowns, 1);
   EXPECT_NEAR(cannon().RecyclingPoint->x, gearX, zone().CellSize());
   EXPECT_GT(cannon().RecyclingPoint->y, zone().GetBrickPos(5, 2).y);  // landed up at the gear
-  engine().RunUntil([&] { return cannon().State() == ECharacterState::None && !cannon().Moving(); }, 60 * 10, kFrame);
+  WaitForCannon(60 * 10);
   EXPECT_NEAR(cannon().Position().x, std::min(gearX, GameAreaUtils::kCannonSlideLimit), zone().CellSize());
   EXPECT_EQ(cannon().ballCount, 3);
   EXPECT_NE(At(5, 3), nullptr);  // a gear stays
@@ -433,7 +428,7 @@ TEST_P(QuestionMarkPrizeTest, ReachesTheCannon) {
   Play(Level(3, R"(, {"type": 47, "x": 3, "y": 5, "life": 1})"));
   auto* mark = Kind<QuestionMarkBrick>(3, 5);
   ASSERT_NE(mark, nullptr);
-  engine().RunUntil([&] { return cannon().State() == ECharacterState::None && !cannon().Moving(); }, 600, kFrame);
+  WaitForCannon();
   const size_t queued = BallSpeciesManager::Instance().RegisterBalls().size();
   mark->HandleCollider();  // as in its death: its own balls fly out of it
   mark->Give(GetParam().prize);
@@ -468,7 +463,7 @@ TEST_F(MechanismSceneTest, QuestionMarksGiveDoubleDamageAbout1111TimesIn1115AndE
   // Thousands of question marks die on the board one after another (seeded, so the same counts every
   // run); what reaches the cannon is counted.
   Play(Level(1, ""));
-  engine().RunUntil([&] { return cannon().State() == ECharacterState::None && !cannon().Moving(); }, 600, kFrame);
+  WaitForCannon();
   auto& queue = BallSpeciesManager::Instance().RegisterBalls();
   int rainbow = 0, volleys = 0, sleep = 0, lightning = 0, heavy = 0;
   const int deaths = 11150;

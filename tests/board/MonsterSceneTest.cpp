@@ -18,33 +18,23 @@
 #include "game/flow/ReviveOffer.h"
 #include "game/ui/UnitStatusBar.h"
 #include "game/ui/UnitStatusSlider.h"
-#include "tests/flow/SceneFixture.h"
+#include "tests/board/BoardSceneFixture.h"
 
 namespace {
 
 // Seven columns and eight rows; red balls fired straight up the middle column (3) unless a test
 // aims elsewhere. A far green zombie at the top left keeps the level going; `extra` adds the bricks
 // under test.
-std::string Level(const std::string& extra, int balls = 1) {
-  return R"({"width": 7, "ballNum": )" + std::to_string(balls) +
-         R"(, "initBallColors": ["Red", "Red", "Red"],
-    "bricks": [{"type": 1, "x": 0, "y": 7, "life": 500, "brickColor": "Green"})" +
-         extra + "]}";
-}
+std::string Level(const std::string& extra, int balls = 1) { return KeptLevel(extra, balls, "Red", 0); }
 
-class MonsterSceneTest : public SceneFixture {
+class MonsterSceneTest : public BoardSceneFixture {
  protected:
   void TearDown() override {
     ReviveOffer::answer = nullptr;
     GameEndBanner::Hide();
-    SceneFixture::TearDown();
+    BoardSceneFixture::TearDown();
   }
 
-  void PlayLevel(const std::string& json) {
-    Play(json);
-    ASSERT_TRUE(LevelManager::levelLoadError.empty()) << LevelManager::levelLoadError;
-  }
-  BrickBase* At(int x, int y) { return zone().GetBrickWithHolderBrick(x, y); }
   void RunSeconds(float s) { engine().RunFrames(static_cast<int>(s * 60) + 1, kFrame); }
   static void Kill(BrickBase* b) { b->Injured(DamageInfo(100000)); }
 
@@ -65,7 +55,7 @@ class MonsterSceneTest : public SceneFixture {
   // Fires and plays the turn frame by frame, checking after each frame that the brick stands in
   // exactly one cell while it lives.
   void ShootWatching(double aim, const BrickBase* watched, int frames = 60 * 8) {
-    engine().RunUntil([&] { return cannon().State() == ECharacterState::None && !cannon().Moving(); }, 60 * 60, kFrame);
+    WaitForCannon(60 * 60);
     AimGesture::Fire(engine(), cannon(), aim, kFrame);
     for (int i = 0; i < frames; ++i) {
       engine().RunFrames(1, kFrame);

@@ -2,22 +2,15 @@
 
 #include "game/board/BrickBase.h"
 #include "game/cannon/BallBase.h"
-#include "tests/flow/SceneFixture.h"
+#include "tests/board/BoardSceneFixture.h"
 
 namespace {
 
 // Seven columns, green balls fired straight up the middle column (3); a far green zombie keeps the
 // level going, and `extra` puts the bricks under test in the way.
-std::string Level(int balls, const std::string& extra) {
-  return R"({"width": 7, "ballNum": )" + std::to_string(balls) + R"(, "initBallColors": ["Green", "Green", "Green"],
-    "bricks": [{"type": 1, "x": 0, "y": 7, "life": 500, "brickColor": "Green"})" +
-         extra + "]}";
-}
+std::string Level(int balls, const std::string& extra) { return KeptLevel(extra, balls, "Green", 0); }
 
-class PickupSceneTest : public SceneFixture {
- protected:
-  BrickBase* At(int x, int y) { return zone().GetBrickWithHolderBrick(x, y); }
-};
+using PickupSceneTest = BoardSceneFixture;
 
 TEST_F(PickupSceneTest, BallsThroughALaserDamageItsRowAndTheLaserGoesAtTheTurnEnd) {
   Play(Level(4, R"(, {"type": 6, "x": 3, "y": 2, "life": 1},

@@ -36,8 +36,7 @@ class PickupTest : public BoardTest {
  protected:
   void SetUp() override {
     BoardTest::SetUp();
-    BrickZone::SetGame(&pickups);
-    pickups.runner.zone = zone;
+    UseGame(pickups);
     pickups.balls = {{kRed, BrickColor::Red}, {kBlue, BrickColor::Blue}};
   }
   static void TurnEnd() {

@@ -1,4 +1,6 @@
+#include "game/board/FreezeAction.h"
 #include "game/board/bricks/shaped/TriangleBrick.h"
+#include "game/board/level/NormalZombieTileInfo.h"
 #include "tests/board/BoardFixture.h"
 
 namespace {
@@ -6,11 +8,7 @@ namespace {
 using SnapshotTest = BoardTest;
 
 BrickData Triangle(int x, int y, int life, TriangleType t, BrickColor c) {
-  BrickData d = Entry(BrickType::Triangle, x, y, life, c);
-  auto info = std::make_unique<TriangleTileInfo>();
-  info->triangleType = t;
-  d.interfaceEntity = std::move(info);
-  return d;
+  return TriangleEntry(BrickType::Triangle, x, y, life, t, c);
 }
 
 TEST_F(SnapshotTest, ADestroyedBrickComesBackWithItsColourExtensionAndLife) {
@@ -48,6 +46,47 @@ TEST_F(SnapshotTest, ALivingBrickTakesBackItsLifeAndState) {
   EXPECT_EQ(b->life, 9);
   EXPECT_EQ(b->lifeText->text, "9");
   EXPECT_EQ(b->state, EState::Idle);
+}
+
+// The kinds that keep state of their own in a snapshot keep what every brick keeps too: the life the
+// snapshot saw (the same object is put back) and its timed states.
+TEST_F(SnapshotTest, KindsWithTheirOwnSnapshotComeBackInTheSameLifeWithTheirTimedStates) {
+  BrickData miner = Entry(BrickType::Normal, 2, 3, 6, BrickColor::Green);
+  auto zombie = std::make_unique<NormalZombieTileInfo>();
+  zombie->InitActionByType(ZombieActionType::Burrow);
+  miner.interfaceEntity = std::move(zombie);
+  struct Case {
+    const char* kind;
+    BrickData entry;
+  } cases[] = {{"covered ice", Entry(BrickType::DoubleIceBrick, 2, 3, 6)},
+               {"burrowing monster", Entry(BrickType::MinersMonster, 2, 3, 6)},
+               {"miner", std::move(miner)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    Start({c.entry, Entry(BrickType::Normal, 5, 5, 50)});
+    BrickBase* b = At(2, 3);
+    ASSERT_NE(b, nullptr);
+    b->AppendStateAction(std::make_unique<FreezeAction>(b, 2));
+    auto snap = zone->Snapshot();
+    b->Injured({2, nullptr});
+    b->ClearAllAction();
+    zone->ReturnMemento(*snap);
+    EXPECT_EQ(At(2, 3), b);
+    EXPECT_EQ(b->life, 6);
+    ASSERT_EQ(b->stateActions.size(), 1u);
+    EXPECT_NE(dynamic_cast<FreezeAction*>(b->stateActions[0].get()), nullptr);
+    EXPECT_EQ(b->stateActions[0]->lifeTime, 2);
+
+    // Killed in the shot and still dying, it stops dying at once: its death belongs to the shot undone.
+    snap = zone->Snapshot();
+    b->OnDie();
+    Settle(0.05f);
+    ASSERT_EQ(b->state, EState::Die);
+    zone->ReturnMemento(*snap);
+    EXPECT_TRUE(b->inPool || b->state != EState::Die);
+    ASSERT_NE(At(2, 3), nullptr);
+    EXPECT_EQ(At(2, 3)->life, 6);
+  }
 }
 
 TEST_F(SnapshotTest, ABigBrickIsSnapshotOnceAndComesBackOnce) {

@@ -11,16 +11,14 @@
 #include "game/board/bricks/zombies/GuardBarZombie.h"
 #include "game/board/bricks/zombies/MinersZombie.h"
 #include "game/flow/ScoreController.h"
-#include "tests/flow/SceneFixture.h"
+#include "tests/board/BoardSceneFixture.h"
 
 namespace {
 
 // Seven columns, green balls; a straight shot (aim 0) climbs the middle column (3). A far green
 // zombie keeps the level going unless `keeper` is false; `extra` holds the bricks under test.
 std::string Level(int balls, const std::string& extra, bool keeper = true) {
-  std::string bricks = keeper ? R"({"type": 1, "x": 0, "y": 7, "life": 500, "brickColor": "Green"}, )" : "";
-  return R"({"width": 7, "ballNum": )" + std::to_string(balls) + R"(, "initBallColors": ["Green", "Green", "Green"],
-    "bricks": [)" + bricks + extra + "]}";
+  return KeptLevel(extra, balls, "Green", keeper ? 0 : -1);
 }
 
 // A zombie entry with an action record ("$type" GuardBarActionInfo, BurrowActionInfo or
@@ -37,18 +35,13 @@ std::string Zombie(int x, int y, int life, const std::string& color, const std::
 
 std::string Bar(const std::string& side) { return R"("$type": "GuardBarActionInfo", "type": ")" + side + R"(")"; }
 
-class ZombieSceneTest : public SceneFixture {
+class ZombieSceneTest : public BoardSceneFixture {
  protected:
-  BrickBase* At(int x, int y) { return zone().GetBrickWithHolderBrick(x, y); }
   // A volley, then the board's step down played out (the cannon may be ready before it ends).
   bool ShootAndSettle(double degrees) {
     if (!Shoot(degrees)) return false;
     engine().RunFrames(60, kFrame);
     return true;
-  }
-  void Load(const std::string& json) {
-    Play(json);
-    ASSERT_TRUE(LevelManager::levelLoadError.empty()) << LevelManager::levelLoadError;
   }
 };
 
@@ -70,7 +63,7 @@ TEST_F(ZombieSceneTest, AGuardBarStopsOnlyBallsFromItsOwnSide) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);
-    Load(Level(2, c.entry));
+    PlayLevel(Level(2, c.entry));
     auto* z = dynamic_cast<GuardBarZombie*>(At(3, 3));
     ASSERT_NE(z, nullptr);
     ASSERT_NE(z->guardBar, nullptr);
@@ -84,7 +77,7 @@ TEST_F(ZombieSceneTest, AGuardBarStopsOnlyBallsFromItsOwnSide) {
 
 TEST_F(ZombieSceneTest, ABottomBarZombieIsHurtByABallFromTheSide) {
   // At 15 degrees the ball reaches column 5 through its left face, above its bottom edge.
-  Load(Level(1, Zombie(5, 3, 50, "Green", Bar("Bottom"))));
+  PlayLevel(Level(1, Zombie(5, 3, 50, "Green", Bar("Bottom"))));
   ASSERT_TRUE(Shoot(15));
   ASSERT_NE(At(5, 2), nullptr);
   EXPECT_EQ(At(5, 2)->life, 49);
@@ -92,7 +85,7 @@ TEST_F(ZombieSceneTest, ABottomBarZombieIsHurtByABallFromTheSide) {
 
 TEST_F(ZombieSceneTest, ALaserInItsRowDoesNotHurtAGuardBarZombieButABombKillsIt) {
   // The laser's row: a plain zombie loses a point per pass, the guarded one none.
-  Load(Level(2, R"({"type": 6, "x": 3, "y": 2, "life": 1},
+  PlayLevel(Level(2, R"({"type": 6, "x": 3, "y": 2, "life": 1},
                    {"type": 1, "x": 6, "y": 2, "life": 50, "brickColor": "Red"}, )" +
                     Zombie(0, 2, 50, "Green", Bar("Right"))));
   ASSERT_TRUE(Shoot(0));
@@ -101,7 +94,7 @@ TEST_F(ZombieSceneTest, ALaserInItsRowDoesNotHurtAGuardBarZombieButABombKillsIt)
   ASSERT_NE(At(0, 1), nullptr);
   EXPECT_EQ(At(0, 1)->life, 50);
 
-  Load(Level(1, R"({"type": 19, "x": 3, "y": 2, "life": 1}, )" + Zombie(4, 2, 50, "Green", Bar("Left"))));
+  PlayLevel(Level(1, R"({"type": 19, "x": 3, "y": 2, "life": 1}, )" + Zombie(4, 2, 50, "Green", Bar("Left"))));
   ASSERT_NE(At(4, 2), nullptr);
   ASSERT_TRUE(Shoot(0));
   EXPECT_EQ(At(4, 1), nullptr);
@@ -135,7 +128,7 @@ TEST_F(ZombieSceneTest, AMinerStartingAtOneIsUnderGroundUntilItsNextStep) {
   // The ice bomb in the column freezes its neighbours when the first ball breaks it: the plain
   // zombie at its left, not the miner at its right. The balls after it climb on through the other
   // miner's cell above the bomb and meet nothing but the top wall.
-  Load(Level(3, R"({"type": 34, "x": 3, "y": 2, "life": 1},
+  PlayLevel(Level(3, R"({"type": 34, "x": 3, "y": 2, "life": 1},
                    {"type": 1, "x": 2, "y": 2, "life": 50, "brickColor": "Green"}, )" +
                     Zombie(4, 2, 50, "Green", R"("$type": "BurrowActionInfo", "initState": 1)") + ", " +
                     Zombie(3, 4, 50, "Green", R"("$type": "BurrowActionInfo", "initState": 1)")));
@@ -178,7 +171,7 @@ TEST_F(ZombieSceneTest, AMinerDivesAfterOddCountsOfStepsFromAnyStart) {
   // Under after an odd count, whatever the sign, and the largest count goes on without overflow.
   for (int start : {0, 1, -1, 2, 2147483647}) {
     SCOPED_TRACE(start);
-    Load(Level(1, Zombie(5, 4, 50, "Green", R"("$type": "BurrowActionInfo", "initState": )" + std::to_string(start))));
+    PlayLevel(Level(1, Zombie(5, 4, 50, "Green", R"("$type": "BurrowActionInfo", "initState": )" + std::to_string(start))));
     auto* m = dynamic_cast<MinersZombie*>(At(5, 4));
     ASSERT_NE(m, nullptr);
     const bool odd = start % 2 != 0;
@@ -202,7 +195,7 @@ TEST_F(ZombieSceneTest, ACoinMonsterPaysOneCoinUnlessTheGameHasStopped) {
   };
   for (const Case& c : {Case{true, GameController::State::Run, 1}, Case{false, GameController::State::Stop, 5}}) {
     SCOPED_TRACE(c.keeper);
-    Load(Level(1, R"({"type": 15, "x": 3, "y": 2, "life": 1, "brickColor": "Green"})", c.keeper));
+    PlayLevel(Level(1, R"({"type": 15, "x": 3, "y": 2, "life": 1, "brickColor": "Green"})", c.keeper));
     auto* coin = dynamic_cast<CoinBrickMonster*>(At(3, 2));
     ASSERT_NE(coin, nullptr);
     const int before = ScoreController::Instance().Coins;
@@ -218,7 +211,7 @@ TEST_F(ZombieSceneTest, ACoinMonsterPaysOneCoinUnlessTheGameHasStopped) {
 TEST_F(ZombieSceneTest, BallsOfAnyColourFlyThroughAGhostAndHurtItOnTheWay) {
   // A red ghost in the column, green balls, and a wood block above it that only balls passing
   // through the ghost can reach.
-  Load(Level(3, R"({"type": 18, "x": 3, "y": 2, "life": 10, "brickColor": "Red"},
+  PlayLevel(Level(3, R"({"type": 18, "x": 3, "y": 2, "life": 10, "brickColor": "Red"},
                    {"type": 20, "x": 3, "y": 5, "life": 50})"));
   auto* ghost = dynamic_cast<Ghost*>(At(3, 2));
   ASSERT_NE(ghost, nullptr);
@@ -257,7 +250,7 @@ TEST_F(ZombieSceneTest, AColourChangingZombieTakesAnotherColourOfTheLevelOnAReal
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bricks);
-    Load(Level(1, c.bricks));
+    PlayLevel(Level(1, c.bricks));
     auto* z = dynamic_cast<ChangeColorBrick*>(At(6, 4));
     ASSERT_NE(z, nullptr);
     EXPECT_EQ(z->skinName, "changecolor_green");
@@ -269,7 +262,7 @@ TEST_F(ZombieSceneTest, AColourChangingZombieTakesAnotherColourOfTheLevelOnAReal
 }
 
 TEST_F(ZombieSceneTest, AColourChangingZombieShimmersWhileItWalks) {
-  Load(Level(1, Zombie(6, 4, 50, "Green", R"("$type": "ChangeColorAction")") +
+  PlayLevel(Level(1, Zombie(6, 4, 50, "Green", R"("$type": "ChangeColorAction")") +
                     R"(, {"type": 1, "x": 6, "y": 7, "life": 50, "brickColor": "Blue"})"));
   auto* z = dynamic_cast<ChangeColorBrick*>(At(6, 4));
   ASSERT_NE(z, nullptr);

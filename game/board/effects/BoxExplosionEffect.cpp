@@ -1,17 +1,8 @@
 #include "game/board/effects/BoxExplosionEffect.h"
 
-#include "engine/core/GameObject.h"
-#include "game/board/BrickRender.h"
 #include "game/framework/Palette.h"
 
-eng::GameObject* BoxExplosionEffect::Make(eng::GameObject* parent) {
-  eng::GameObject* go = eng::GameObject::Create(kName, parent ? parent->transform() : nullptr);
-  auto* fx = go->AddComponent<BoxExplosionEffect>();
-  fx->duration = 1.0f;
-  fx->particle = go->AddComponent<eng::ParticleSystem>();
-  fx->particle->sortingLayer = BrickRender::kEffectSortingLayer;
-  return go;
-}
+eng::GameObject* BoxExplosionEffect::Make(eng::GameObject* parent) { return MakeBurst<BoxExplosionEffect>(kName, parent); }
 
 void BoxExplosionEffect::Play() {
   BaseEffect::Play();

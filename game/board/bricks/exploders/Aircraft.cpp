@@ -101,8 +101,5 @@ void Aircraft::BuildLook() {
   BrickPainter::Quad(*brickRender, body, {0, -0.28f}, {0.32f, 0.09f}, Palette::PlaneWing);
   BrickPainter::Quad(*brickRender, body, {0, 0}, {0.16f, 0.66f}, Palette::PlaneBody);
   BrickPainter::Circle(*brickRender, body, {0, 0.22f}, 0.1f, Palette::PlaneWindow);
-  if (lifeText) {
-    BrickPainter::StyleNumber(*lifeText, BrickPainter::kNumberHeight * 0.7f);
-    lifeText->transform()->SetLocalPosition(eng::Vec3{0, -0.1f, 0});
-  }
+  BrickPainter::PlaceNumber(lifeText, BrickPainter::kNumberHeight * 0.7f, {0, -0.1f});
 }

@@ -17,8 +17,5 @@ void BombBrick::BuildLook() {
   BrickBase::BuildLook();
   BombPainter::Draw(*brickRender, Body(), {-0.08f, -0.06f}, 0.5f);
   // The number sits on the bomb's shell.
-  if (lifeText) {
-    BrickPainter::StyleNumber(*lifeText, BrickPainter::kNumberHeight * 0.8f);
-    lifeText->transform()->SetLocalPosition(eng::Vec3{-0.08f, -0.08f, 0});
-  }
+  BrickPainter::PlaceNumber(lifeText, BrickPainter::kNumberHeight * 0.8f, {-0.08f, -0.08f});
 }

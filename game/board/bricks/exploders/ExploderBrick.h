@@ -1,5 +1,4 @@
 #pragma once
-#include "game/board/BrickAnim.h"
 #include "game/board/BrickBase.h"
 #include "game/board/BrickZone.h"
 #include "game/board/bricks/exploders/DeathMark.h"
@@ -21,9 +20,7 @@ class ExploderBrick : public Base {
       Base::PlayDieAnimation();
       return;
     }
-    if (this->anim) this->anim->OnDie();
-    this->ApplyDieUIImmediate();
-    AfterDie();
+    this->LeaveToPool();
   }
 
   void AfterDie() override {

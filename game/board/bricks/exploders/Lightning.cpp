@@ -60,8 +60,5 @@ void Lightning::BuildLook() {
       BrickPainter::Quad(*brickRender, g, {0, 0}, {d.Length() + 0.08f, 0.09f}, i == 0 ? Palette::BoltIdle : Palette::BoltLit);
     }
   }
-  if (lifeText) {
-    BrickPainter::StyleNumber(*lifeText, BrickPainter::kNumberHeight * 0.76f);
-    lifeText->transform()->SetLocalPosition(eng::Vec3{0, -0.24f, 0});
-  }
+  BrickPainter::PlaceNumber(lifeText, BrickPainter::kNumberHeight * 0.76f, {0, -0.24f});
 }

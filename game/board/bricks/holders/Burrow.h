@@ -10,10 +10,7 @@ class Burrow : public PlaceholderBrick {
   float inSideBrickScale = 1.0f;
 
   // Its sub-entry, if any, starts in it.
-  void PlayBornAnim() override {
-    PlaceholderBrick::PlayBornAnim();
-    TakeSubEntry();
-  }
+  bool StartsWithSubEntry() const override { return true; }
   void BrickEnter() override;
   void BrickExit() override;
   CellPos ExitCell(BrickZone& zone, CellPos target) override;

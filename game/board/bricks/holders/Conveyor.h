@@ -18,10 +18,7 @@ class Conveyor : public PlaceholderBrick {
   void Dispose() override;
   void Recycle() override;
   // Its sub-entry, if any, starts in it.
-  void PlayBornAnim() override {
-    PlaceholderBrick::PlayBornAnim();
-    TakeSubEntry();
-  }
+  bool StartsWithSubEntry() const override { return true; }
   void BrickEnter() override;
   void BrickExit() override;
   void BrickLeft(BrickBase* brick) override;

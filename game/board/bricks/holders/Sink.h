@@ -5,10 +5,7 @@
 class Sink : public PlaceholderBrick {
  public:
   // Its sub-entry, if any, starts in it.
-  void PlayBornAnim() override {
-    PlaceholderBrick::PlayBornAnim();
-    TakeSubEntry();
-  }
+  bool StartsWithSubEntry() const override { return true; }
   void BrickEnter() override;
   void BrickExit() override;
   // A brick dying in the sink dies in view.

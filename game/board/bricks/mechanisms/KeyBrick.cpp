@@ -65,10 +65,7 @@ void KeyBrick::BuildLook() {
   BrickPainter::Quad(*brickRender, Body(), {0.08f, 0.2f}, {0.36f, 0.08f}, Palette::White);
   BrickPainter::Quad(*brickRender, Body(), {0.2f, 0.12f}, {0.06f, 0.1f}, Palette::White);
   BrickPainter::Quad(*brickRender, Body(), {0.1f, 0.13f}, {0.05f, 0.08f}, Palette::White);
-  if (lifeText) {
-    BrickPainter::StyleNumber(*lifeText, 0.34f);
-    lifeText->transform()->SetLocalPosition(eng::Vec3{0, -0.17f, 0});
-  }
+  BrickPainter::PlaceNumber(lifeText, 0.34f, {0, -0.17f});
 }
 
 void KeyBrick::ApplyLook() {

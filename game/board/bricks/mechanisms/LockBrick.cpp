@@ -93,10 +93,7 @@ void LockBrick::ReleaseHeldBrick() {
   held->SetLifeTextVisible(heldShowsLife_);
   zone->ResetSortLayer();
   // The clear check the death skipped, now that the brick stands in the cell.
-  BrickData kept = data;
-  data.subBrick.reset();
-  zone->CheckGameFinish(this);
-  data = std::move(kept);
+  CheckClearWithoutSubEntry();
 }
 
 void LockBrick::Recycle() {

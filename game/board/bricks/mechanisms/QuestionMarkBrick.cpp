@@ -55,8 +55,5 @@ void QuestionMarkBrick::BuildLook() {
   mark_->text.assign(1, '?');  // (assigning the literal trips a false -Wrestrict in GCC 12)
   brickRender->sortingGroups.insert(brickRender->sortingGroups.begin(), mark);
   brickRender->sortingGroupList = brickRender->sortingGroups;
-  if (lifeText) {
-    BrickPainter::StyleNumber(*lifeText, 0.3f);
-    lifeText->transform()->SetLocalPosition(eng::Vec3{0, -0.25f, 0});
-  }
+  BrickPainter::PlaceNumber(lifeText, 0.3f, {0, -0.25f});
 }

@@ -30,11 +30,7 @@ std::optional<InjureResult> BurrowBrickMonster::Injured(const DamageInfo& info) 
   if (state == EState::Die || inGround || life <= 0) return _injureResult;
   // Any ball hurts it, whatever the colours.
   life -= info.Attck;
-  ChangeUI();
-  if (life <= 0)
-    OnDie();
-  else
-    ShowInjuredEffect(info);
+  ResolveHit(info);
   return _injureResult;
 }
 
@@ -64,12 +60,7 @@ void BurrowBrickMonster::ShowGround(bool animate) {
 }
 
 std::shared_ptr<BrickBase::Memento> BurrowBrickMonster::CreateMemento() {
-  auto m = std::make_shared<BurrowMemento>();
-  m->data = data;
-  m->type = data.type;
-  m->x = posX;
-  m->y = posY;
-  m->life = life;
+  auto m = NewMemento<BurrowMemento>();
   m->inGround = inGround;
   return m;
 }

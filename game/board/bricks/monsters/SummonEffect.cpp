@@ -1,17 +1,8 @@
 #include "game/board/bricks/monsters/SummonEffect.h"
 
-#include "engine/core/GameObject.h"
-#include "game/board/BrickRender.h"
 #include "game/framework/Palette.h"
 
-eng::GameObject* SummonEffect::Make(eng::GameObject* parent) {
-  eng::GameObject* go = eng::GameObject::Create(kName, parent ? parent->transform() : nullptr);
-  auto* fx = go->AddComponent<SummonEffect>();
-  fx->duration = 1.0f;
-  fx->particle = go->AddComponent<eng::ParticleSystem>();
-  fx->particle->sortingLayer = BrickRender::kEffectSortingLayer;
-  return go;
-}
+eng::GameObject* SummonEffect::Make(eng::GameObject* parent) { return MakeBurst<SummonEffect>(kName, parent); }
 
 void SummonEffect::Play() {
   BaseEffect::Play();

@@ -50,10 +50,7 @@ void SummonTombstone::BuildLook() {
   band_ = BrickPainter::Quad(*brickRender, body, {0, -0.41f}, {0.92f, 0.12f}, Palette::SummonGlow);
   BrickPainter::Quad(*brickRender, body, {0, 0.2f}, {0.07f, 0.3f}, Palette::TombstoneCarving);
   BrickPainter::Quad(*brickRender, body, {0, 0.25f}, {0.22f, 0.07f}, Palette::TombstoneCarving);
-  if (lifeText) {
-    BrickPainter::StyleNumber(*lifeText, BrickPainter::kNumberHeight * 0.76f);
-    lifeText->transform()->SetLocalPosition(eng::Vec3{0, -0.16f, 0});
-  }
+  BrickPainter::PlaceNumber(lifeText, BrickPainter::kNumberHeight * 0.76f, {0, -0.16f});
 }
 
 void SummonTombstone::ApplyLook() {

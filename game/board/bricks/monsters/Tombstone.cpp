@@ -21,10 +21,7 @@ void Tombstone::BuildLook() {
   BrickPainter::Quad(*brickRender, body, {0, 0.18f}, {0.3f, 0.05f}, Palette::TombstoneCarving);
   BrickPainter::Quad(*brickRender, body, {0.4f, -0.26f}, {0.07f, 0.2f}, Palette::Green);
   BrickPainter::Circle(*brickRender, body, {0.4f, -0.15f}, 0.11f, Palette::Green);
-  if (lifeText) {
-    BrickPainter::StyleNumber(*lifeText, BrickPainter::kNumberHeight * 0.76f);
-    lifeText->transform()->SetLocalPosition(eng::Vec3{0, -0.12f, 0});
-  }
+  BrickPainter::PlaceNumber(lifeText, BrickPainter::kNumberHeight * 0.76f, {0, -0.12f});
 }
 
 void Tombstone::ApplyLook() {

@@ -29,10 +29,7 @@ void TreasureMonster::OnDie() {
   if (!hadSub) data.subBrick.reset();
   if (!buildable) return;
   MonsterSpawn::Spawn(*zone, std::move(next), posX, posY);
-  BrickData kept = data;
-  data.subBrick.reset();
-  zone->CheckGameFinish(this);
-  data = std::move(kept);
+  CheckClearWithoutSubEntry();
 }
 
 void TreasureMonster::BuildLook() {

@@ -3,8 +3,8 @@
 #include "game/board/BrickPainter.h"
 #include "game/board/BrickRender.h"
 #include "game/board/BrickZone.h"
+#include "game/board/bricks/CrateLook.h"
 #include "game/board/bricks/monsters/MonsterSpawn.h"
-#include "game/framework/SoundHelper.h"
 
 void ZombieBox::OnDie() {
   if (state == EState::Die) return;
@@ -15,16 +15,10 @@ void ZombieBox::OnDie() {
   if (!zone || !data.subBrick) return;
   MonsterSpawn::Release(*zone, *data.subBrick, posX, posY);
   // Now the released brick stands (or could not be made): the check the death skipped.
-  BrickData kept = data;
-  data.subBrick.reset();
-  zone->CheckGameFinish(this);
-  data = std::move(kept);
+  CheckClearWithoutSubEntry();
 }
 
-void ZombieBox::ShowDieEffect(eng::Vec3 position, float scale) {
-  GameEffectManager::Instance().ShowEffect("box_explosion", position, scale);
-  SoundHelper::NormalMonsterDie();
-}
+void ZombieBox::ShowDieEffect(eng::Vec3 position, float scale) { CrateLook::ShowBurst(position, scale); }
 
 void ZombieBox::BuildLook() {
   // A plank crate with a dark slot through which two eyes peer out.
@@ -35,14 +29,11 @@ void ZombieBox::BuildLook() {
   BrickPainter::Circle(*brickRender, body, {-0.12f, 0.2f}, 0.1f, Palette::BoxEyes);
   BrickPainter::Circle(*brickRender, body, {0.12f, 0.2f}, 0.1f, Palette::BoxEyes);
   for (float x : {-0.33f, 0.33f}) BrickPainter::Quad(*brickRender, body, {x, -0.1f}, {0.06f, 0.6f}, Palette::BoxStrap);
-  if (lifeText) {
-    BrickPainter::StyleNumber(*lifeText, BrickPainter::kNumberHeight * 0.76f);
-    lifeText->transform()->SetLocalPosition(eng::Vec3{0, -0.2f, 0});
-  }
+  BrickPainter::PlaceNumber(lifeText, BrickPainter::kNumberHeight * 0.76f, {0, -0.2f});
 }
 
 void ZombieBox::ApplyLook() {
   // Wood when any ball breaks it, else the colour of the balls that do.
   if (brickRender && bodyShape)
-    brickRender->SetTint(bodyShape, data.brickColor == BrickColor::None ? Palette::Box : BrickPainter::BrickTint(data.brickColor));
+    brickRender->SetTint(bodyShape, CrateLook::Tint(data.brickColor));
 }

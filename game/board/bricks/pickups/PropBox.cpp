@@ -3,7 +3,7 @@
 #include "game/board/BrickPainter.h"
 #include "game/board/BrickRender.h"
 #include "game/board/BrickZone.h"
-#include "game/framework/SoundHelper.h"
+#include "game/board/bricks/CrateLook.h"
 
 const std::vector<BrickType> PropBox::randomBrickTypeList = {BrickType::Bomb, BrickType::HorFirecracker,
                                                             BrickType::VerFirecracker, BrickType::Aircraft};
@@ -35,16 +35,10 @@ void PropBox::OnDie() {
   zone->CreateSingleBrick(next, next.x, next.y);
   zone->ResetSortLayer();
   // Now the replacement stands (or could not be made): the check the death skipped.
-  BrickData kept = data;
-  data.subBrick.reset();
-  zone->CheckGameFinish(this);
-  data = std::move(kept);
+  CheckClearWithoutSubEntry();
 }
 
-void PropBox::ShowDieEffect(eng::Vec3 position, float scale) {
-  GameEffectManager::Instance().ShowEffect("box_explosion", position, scale);
-  SoundHelper::NormalMonsterDie();
-}
+void PropBox::ShowDieEffect(eng::Vec3 position, float scale) { CrateLook::ShowBurst(position, scale); }
 
 void PropBox::BuildLook() {
   // A wooden crate with a cross of straps: it holds something.
@@ -54,5 +48,5 @@ void PropBox::BuildLook() {
 }
 
 void PropBox::ApplyLook() {
-  if (bodyShape) brickRender->SetTint(bodyShape, data.brickColor == BrickColor::None ? Palette::Box : BrickPainter::BrickTint(data.brickColor));
+  if (bodyShape) brickRender->SetTint(bodyShape, CrateLook::Tint(data.brickColor));
 }

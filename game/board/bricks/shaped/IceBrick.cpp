@@ -48,21 +48,12 @@ std::optional<InjureResult> IceBrick::Injured(const DamageInfo& info) {
     life = orginLife;
     ShowCover();
   }
-  ChangeUI();
-  if (life <= 0)
-    OnDie();
-  else
-    ShowInjuredEffect(info);
+  ResolveHit(info);
   return _injureResult;
 }
 
 std::shared_ptr<BrickBase::Memento> IceBrick::CreateMemento() {
-  auto m = std::make_shared<IceMemento>();
-  m->data = data;
-  m->type = data.type;
-  m->x = posX;
-  m->y = posY;
-  m->life = life;
+  auto m = NewMemento<IceMemento>();
   m->isHasCover = isHasCover;
   m->orginLife = orginLife;
   return m;

@@ -1,6 +1,5 @@
 #include "game/board/bricks/shaped/IronBoxBrick.h"
 
-#include "game/board/BrickAnim.h"
 #include "game/board/BrickPainter.h"
 #include "game/board/BrickRender.h"
 #include "game/board/BrickZone.h"
@@ -10,11 +9,7 @@ void IronBoxBrick::InitInfo(const BrickData& info) {
   _injureResult = InjureResult{false};
 }
 
-void IronBoxBrick::PlayDieAnimation() {
-  if (anim) anim->OnDie();
-  SetLifeTextVisible(false);
-  AfterDie();
-}
+void IronBoxBrick::PlayDieAnimation() { LeaveToPool(); }
 
 void IronBoxBrick::AfterDie() {
   if (zone) zone->RecycleBrick(this);
@@ -27,8 +22,7 @@ void IronBoxBrick::BuildLook() {
   BrickPainter::Quad(*brickRender, Body(), {0, 0}, {0.5f, 0.5f}, Palette::Iron);
   BrickPainter::Quad(*brickRender, Body(), {0, 0}, {0.5f, 0.07f}, Palette::IronRivet);
   BrickPainter::Quad(*brickRender, Body(), {0, 0}, {0.07f, 0.5f}, Palette::IronRivet);
-  for (float x : {-0.355f, 0.355f})
-    for (float y : {-0.355f, 0.355f}) BrickPainter::Circle(*brickRender, Body(), {x, y}, 0.09f, Palette::IronRivet);
+  BrickPainter::CornerCircles(*brickRender, Body(), 0.355f, 0.09f, Palette::IronRivet);
 }
 
 void IronBoxBrick::ApplyLook() { brickRender->SetTint(bodyShape, Palette::Iron); }

@@ -23,8 +23,7 @@ void IronBrick::AfterDie() {
 
 void IronBrick::BuildLook() {
   BrickBase::BuildLook();
-  for (float x : {-0.3f, 0.3f})
-    for (float y : {-0.3f, 0.3f}) BrickPainter::Circle(*brickRender, Body(), {x, y}, 0.1f, Palette::IronRivet);
+  BrickPainter::CornerCircles(*brickRender, Body(), 0.3f, 0.1f, Palette::IronRivet);
 }
 
 void IronBrick::ApplyLook() { brickRender->SetTint(bodyShape, Palette::Iron); }

@@ -1,6 +1,5 @@
 #include "game/board/bricks/shaped/IronTriangleBrick.h"
 
-#include "game/board/BrickAnim.h"
 #include "game/board/BrickPainter.h"
 #include "game/board/BrickRender.h"
 #include "game/board/BrickZone.h"
@@ -104,11 +103,7 @@ void IronTriangleBrick::OnDie() {
   if (zone) zone->OnBrickDie(this);
 }
 
-void IronTriangleBrick::PlayDieAnimation() {
-  if (anim) anim->OnDie();
-  SetLifeTextVisible(false);
-  AfterDie();
-}
+void IronTriangleBrick::PlayDieAnimation() { LeaveToPool(); }
 
 void IronTriangleBrick::AfterDie() {
   if (zone) zone->RecycleBrick(this);

@@ -1,12 +1,10 @@
 #include "game/board/bricks/zombies/CoinBrickMonster.h"
 
-#include "game/board/BrickAnim.h"
 #include "game/board/BrickPainter.h"
 #include "game/board/IBoardGame.h"
 
 void CoinBrickMonster::PlayDieAnimation() {
-  if (anim) anim->OnDie();
-  SetLifeTextVisible(false);
+  ShowDeadLook();
   death_.Mark(zone);
   // No shake: the coin leaves at once and the monster goes half a second later.
   Timer::Schedule(kDieTime, [this] { AfterDie(); }, this);

@@ -4,7 +4,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "game/board/BrickAnim.h"
 #include "game/board/BrickPainter.h"
 #include "game/board/BrickRender.h"
 #include "game/framework/SoundHelper.h"
@@ -20,18 +19,13 @@ std::optional<InjureResult> Ghost::Injured(const DamageInfo& info) {
   if (state != EState::Die) {
     SoundHelper::MonsterHit();
     life -= info.Attck;
-    ChangeUI();
-    if (life <= 0)
-      OnDie();
-    else
-      ShowInjuredEffect(info);
+    ResolveHit(info);
   }
   return _injureResult;
 }
 
 void Ghost::PlayDieAnimation() {
-  if (anim) anim->OnDie();
-  SetLifeTextVisible(false);
+  ShowDeadLook();
   if (!brickRender) {
     AfterDie();
     return;
@@ -64,10 +58,7 @@ void Ghost::BuildLook() {
     brickRender->SetTint(eye, Palette::GhostEye);
   }
   BrickPainter::Circle(*brickRender, s, {0, 0.02f}, 0.08f, Palette::GhostEye);
-  if (lifeText) {
-    BrickPainter::StyleNumber(*lifeText, BrickPainter::kNumberHeight * 0.72f);
-    lifeText->transform()->SetLocalPosition(eng::Vec3{0, -0.2f, 0});
-  }
+  BrickPainter::PlaceNumber(lifeText, BrickPainter::kNumberHeight * 0.72f, {0, -0.2f});
 }
 
 void Ghost::ApplyLook() {

@@ -61,7 +61,6 @@ void MinersZombie::InitInfo(const BrickData& info) {
     anim->OnEnterIdle(-1);
   }
   SetSink(0);
-  ShowMound(0);
   moveStep = InitState(info);
   Check(false);
 }
@@ -91,15 +90,11 @@ void MinersZombie::Dive(bool animate) {
   KillOwnTweens();
   if (!animate) {
     SetSink(1);
-    ShowMound(1);
     if (brickRender) brickRender->numberAlpha = 0;
     return;
   }
   // The mound opens, the miner sinks into it, its number fades out over a second.
-  eng::DOValue(sink_, 1, kDiveTime, [this](float k) {
-    SetSink(k);
-    ShowMound(std::min(1.0f, k * 3));
-  }).SetEase(eng::Ease::InQuad).SetTarget(Body());
+  eng::DOValue(sink_, 1, kDiveTime, [this](float k) { SetSink(k); }).SetEase(eng::Ease::InQuad).SetTarget(Body());
   eng::DOValue(brickRender ? brickRender->numberAlpha : 1, 0, 1.0f, [this](float a) {
     if (brickRender) brickRender->numberAlpha = a;
   }).SetEase(eng::Ease::Linear).SetTarget(lifeText);
@@ -113,7 +108,6 @@ void MinersZombie::Surface(bool animate) {
   KillOwnTweens();
   if (!animate) {
     SetSink(0);
-    ShowMound(0);
     if (brickRender) brickRender->numberAlpha = 1;
     if (anim) {
       anim->SetEnabled(true);
@@ -123,10 +117,7 @@ void MinersZombie::Surface(bool animate) {
   }
   // It climbs out at the end of the frame; the number comes back in 0.4 s, and it idles once out.
   Timer::ScheduleEndOfFrame([this] {
-    eng::DOValue(sink_, 0, kSurfaceTime, [this](float k) {
-      SetSink(k);
-      ShowMound(std::min(1.0f, k * 3));
-    }).SetEase(eng::Ease::OutBack).SetTarget(Body());
+    eng::DOValue(sink_, 0, kSurfaceTime, [this](float k) { SetSink(k); }).SetEase(eng::Ease::OutBack).SetTarget(Body());
   }, this);
   eng::DOValue(0, 1, kSurfaceTime, [this](float a) {
     if (brickRender) brickRender->numberAlpha = a;
@@ -147,6 +138,8 @@ void MinersZombie::SetSink(float k) {
   eng::Transform* body = Body()->transform();
   body->SetLocalScale(eng::Vec3{sx, sy, 1});
   body->SetLocalPosition(eng::Vec3{0, top - kBodyTop * sy, 0});
+  // The mound is fully there within the first third of the way down.
+  ShowMound(std::min(1.0f, k * 3));
 }
 
 void MinersZombie::ShowMound(float alpha) {
@@ -175,12 +168,7 @@ void MinersZombie::AppendStateAction(std::unique_ptr<BrickStateAction> action) {
 }
 
 std::shared_ptr<BrickBase::Memento> MinersZombie::CreateMemento() {
-  auto m = std::make_shared<MinerMemento>();
-  m->data = data;
-  m->type = data.type;
-  m->x = posX;
-  m->y = posY;
-  m->life = life;
+  auto m = NewMemento<MinerMemento>();
   m->moveStep = moveStep;
   return m;
 }

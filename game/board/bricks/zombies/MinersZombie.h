@@ -42,7 +42,7 @@ class MinersZombie : public ZombieBrick {
   void Check(bool animate);
   void Dive(bool animate);
   void Surface(bool animate);
-  // The body sunk into its mound: 0 up, 1 under.
+  // The body sunk into its mound, which shows as it opens: 0 up, 1 under.
   void SetSink(float k);
   void ShowMound(float alpha);
   void KillOwnTweens();

@@ -54,10 +54,7 @@ void ZombieBrick::BuildLook() {
     pupils[i] = BrickPainter::Circle(*brickRender, face, {x, 0.18f}, 0.11f, Palette::Pupil);
   }
   BrickPainter::Quad(*brickRender, face, {0, 0.03f}, {0.2f, 0.04f}, Palette::Pupil);
-  if (lifeText) {
-    BrickPainter::StyleNumber(*lifeText, BrickPainter::kNumberHeight * 0.76f);
-    lifeText->transform()->SetLocalPosition(eng::Vec3{0, -0.24f, 0});
-  }
+  BrickPainter::PlaceNumber(lifeText, BrickPainter::kNumberHeight * 0.76f, {0, -0.24f});
 }
 
 void ZombieBrick::ApplyLook() { BrickBase::ApplyLook(); }
