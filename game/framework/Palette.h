@@ -188,4 +188,10 @@ inline constexpr Color StarDim = Color::Hex(0xFFFFFF, 0.25f);
 inline constexpr Color SwitchOn = Color::Hex(0x3DDC84);
 inline constexpr Color SwitchOff = Color::Hex(0x4A5294);
 inline constexpr Color SwitchKnob = Color::Hex(0xFFFFFF);
+// The one-time hints: the pointing hand, the dimmed screen round what a hint shows and its gold rim.
+inline constexpr Color GuideHand = Color::Hex(0xFFFFFF);
+inline constexpr Color GuideHandEdge = Color::Hex(0x1B1F3B);
+inline constexpr Color GuideDim = Color::Hex(0x000000, 0.6f);
+inline constexpr Color GuideRim = Color::Hex(0xFFD54A);
+inline constexpr Color GuideNote = Color::Hex(0x2C3260, 0.94f);
 }  // namespace Palette

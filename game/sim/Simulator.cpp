@@ -44,6 +44,7 @@
 #include "game/framework/SoundHelper.h"
 #include "game/framework/audio/AudioController.h"
 #include "game/meta/GuideReport.h"
+#include "game/meta/guide/GuideController.h"
 #include "game/meta/CurrencyManager.h"
 #include "game/meta/LevelRecordManager.h"
 #include "game/meta/prop/PropController.h"
@@ -216,6 +217,8 @@ int RunSimulator(const SimOptions& o, std::ostream& out, std::ostream& err) {
   }
   PropController::RegisterDefaultHandlers();
   SimProps props(o.mode == SimOptions::Mode::Level);
+  // A level file has no number: only its bricks' hints (the iron triangle, the ice) can open.
+  GuideController::numberedLevelHints = o.mode != SimOptions::Mode::Level;
   GameRandom::Seed(o.seed);
   SoundHelper::Reset();
   GameScene scene = GameScene::Build(engine);
@@ -247,6 +250,7 @@ int RunSimulator(const SimOptions& o, std::ostream& out, std::ostream& err) {
     ~Unhook() {
       if (audio) audio->onClipPlayed = nullptr;
       GuideReport::onOpened = nullptr;
+      GuideController::numberedLevelHints = true;
     }
   } unhook{scene.audio};
   engine.RunFrames(1, kFrame);
