@@ -210,6 +210,17 @@ void GameHud::OnHowPlayClick() {
   DialogUtil::ShowDialog(kHowPlayDialog);
 }
 
+// The bottom bar binds its buttons for a new game at the end of the frame it starts in; a battle that
+// begins in that same frame (no start dialog to wait for) finds them bound first.
+GamePanelBottom::PropGuide GameHud::BoundPropGuide(int level) {
+  GamePanelBottom::PropGuide p = bottom->PropGuideFor(level);
+  if (p.propId != 0 && !p.button) {
+    bottom->ResetProp();
+    p = bottom->PropGuideFor(level);
+  }
+  return p;
+}
+
 void GameHud::TryTriggerGuide() {
   GameController* gc = Controller();
   GuideController* guides = GuideController::Instance();
@@ -231,7 +242,7 @@ void GameHud::TryTriggerGuide() {
     if (cannon)
       ButtonGuideDialog::ShowDialog(EGuideType::ChangeBall, GuideController::kChangeBallText,
                                     cannon->transform()->position());
-  } else if (const GamePanelBottom::PropGuide p = bottom->PropGuideFor(level); p.propId != 0) {
+  } else if (const GamePanelBottom::PropGuide p = BoundPropGuide(level); p.propId != 0) {
     switch (p.propId) {
       case Ids::Prop_SuperAim: trigger(EGuideType::Prop_SuperAnim, p.button); break;
       case Ids::Prop_AddBall: trigger(EGuideType::Prop_AddBall, p.button); break;

@@ -7,6 +7,7 @@
 #include "engine/core/Life.h"
 #include "engine/tween/Tween.h"
 #include "game/flow/GameModeTypes.h"
+#include "game/ui/GamePanelBottom.h"
 
 namespace eng {
 class Button;
@@ -74,6 +75,7 @@ class GameHud : public eng::Component {
   void OnHowPlayClick();
   // The help button is offered once any prop has opened (its unlock level reached).
   static bool HowToPlayOffered();
+  GamePanelBottom::PropGuide BoundPropGuide(int level);
 
  protected:
   void LateUpdate() override;
