@@ -24,6 +24,7 @@
 #include "game/ui/dialog/DialogBuilder.h"
 #include "game/ui/dialog/DialogUtil.h"
 #include "game/ui/guide/ButtonGuideDialog.h"
+#include "game/ui/guide/GuideNote.h"
 #include "game/ui/guide/PropGuideDialog.h"
 #include "game/ui/prop/PropUIItem.h"
 #include "tests/flow/SceneFixture.h"
@@ -158,7 +159,7 @@ TEST_F(GuideSceneTest, EachPropHintOpensOnItsUnlockLevelPointingAtItsButton) {
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ(hint->dialogContext.T, c.type);
     EXPECT_EQ(hint->dialogContext.G, Button(c.prop)->gameObject());
-    EXPECT_FALSE(hint->msg->text.empty());
+    EXPECT_FALSE(hint->msg.text().empty());
     EXPECT_EQ(opened.back(), std::string(EnumName(c.type)));
     // The lit hole covers the button, the dimmed bands around it do not.
     engine().RunFrames(1, kFrame);
@@ -311,6 +312,20 @@ TEST_F(GuideSceneTest, TheHelpButtonOpensHowToPlayOnceWhenTheGameHasIt) {
   hud.OnHowPlayClick();
   EXPECT_EQ(Dialog::ShowingDialogs().size(), 1u);
   eng::Templates::Unregister(name);
+}
+
+TEST(GuideNoteTest, ALongNoteBreaksAtTheSpaceNearestItsMiddle) {
+  struct Case {
+    std::string text;
+    std::size_t at;
+  };
+  const Case cases[] = {
+      {"Extra balls for this turn", std::string::npos},  // fits on one line
+      {"Tap the cannon to switch the colour of the ball.", 24},
+      {"Break the ice to kill the zombies.", 16},
+      {std::string(40, 'x'), std::string::npos},  // nowhere to break
+  };
+  for (const Case& c : cases) EXPECT_EQ(GuideNote::BreakAt(c.text), c.at) << c.text;
 }
 
 }  // namespace

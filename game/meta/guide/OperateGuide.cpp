@@ -17,7 +17,7 @@ OperateGuide* OperateGuide::Create(eng::Transform* parent) {
   RectTransform* root = UiBuild::Node("OperateGuide", parent, RectTransform());
   root->Stretch();
   auto* guide = root->gameObject()->AddComponent<OperateGuide>();
-  RectTransform* note = UiBuild::Node("Note", root->transform(), RectTransform({0.5f, 0.5f}, {470, 64}, {0, 40}));
+  RectTransform* note = UiBuild::Node("Note", root->transform(), RectTransform({0.5f, 0.5f}, {400, 64}, {0, -70}));
   auto* panel = note->gameObject()->AddComponent<eng::Image>(Palette::GuideNote, 20);
   panel->borderWidth = 2;
   panel->borderColor = Palette::PanelBorder;
@@ -25,9 +25,9 @@ OperateGuide* OperateGuide::Create(eng::Transform* parent) {
   guide->text = UiBuild::Node("Text", note->transform(), RectTransform())->gameObject()->AddComponent<eng::Text>(
       kText, 24, Palette::Text, true);
   guide->text->rectTransform()->Stretch();
-  // Starts right of the middle, over the lower board, so its swing stays over the play area.
+  // Under the note, right of the middle, over the lower board: its swing stays over the play area.
   guide->handX_ = kSwing / 2;
-  guide->hand = GuideHand::Build(root->transform(), {0.5f, 0.34f});
+  guide->hand = GuideHand::Build(root->transform(), {0.5f, 0.3f});
   guide->hand->anchoredPosition = {guide->handX_, 0};
   // Shown from the frame it is made in; the loop starts with it.
   guide->OnEnable();

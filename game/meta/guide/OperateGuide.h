@@ -14,7 +14,7 @@ class AppEvent;
 // hides it and finishes the hint for good.
 class OperateGuide : public eng::Component {
  public:
-  static constexpr const char* kText = "Drag on the board to aim, then let go to fire";
+  static constexpr const char* kText = "Drag to aim, let go to fire";
   static constexpr float kSwing = 200;  // canvas units the hand slides left and back
 
   static OperateGuide* Create(eng::Transform* parent);

@@ -24,7 +24,6 @@ using eng::Vec2;
 
 namespace {
 constexpr float kLitHalf = 0.62f;  // world units from the object's centre to the lit square's edges
-constexpr float kNoteGap = 70;     // canvas units between the lit square and the note
 }  // namespace
 
 ButtonGuideDialog* ButtonGuideDialog::ShowDialog(EGuideType t, const std::string& msg, eng::Vec3 at) {
@@ -58,24 +57,17 @@ eng::GameObject* ButtonGuideDialog::BuildTemplate(eng::GameObject*) {
   d->canvas = canvas;
   d->SetIsCloseSoundOn(false);
   d->spotlight.Build(root->transform());
-  d->rect = UiBuild::Node("Note", root->transform(), RectTransform({0, 0}, {460, 76}));
-  auto* panel = d->rect->gameObject()->AddComponent<eng::Image>(Palette::GuideNote, 20);
-  panel->borderWidth = 2;
-  panel->borderColor = Palette::PanelBorder;
-  panel->raycastTarget = false;
-  d->msg = UiBuild::Node("Msg", d->rect->transform(), RectTransform())->gameObject()->AddComponent<eng::Text>(
-      "", 24, Palette::Text, true);
-  d->msg->rectTransform()->Stretch(12, 0, 12, 0);
+  d->msg.Build(root->transform());
   d->hand = GuideHand::Build(root->transform(), {0, 0});
+  d->handAbove = GuideHand::Build(root->transform(), {0, 0}, /*pointDown=*/true);
   return root;
 }
 
 void ButtonGuideDialog::Show() {
-  if (msg) msg->text = dialogContext.Msg;
+  msg.SetText(dialogContext.Msg);
   Dialog::Show();
   Layout();
-  if (hand) {
-    RectTransform* h = hand;
+  if (RectTransform* h = Hand()) {
     auto scaleTo = [h](float to) {
       return eng::DOTo([h] { return h->scale; }, [h](float v) { h->scale = v; }, to, 0.5f).SetTarget(h);
     };
@@ -87,6 +79,11 @@ void ButtonGuideDialog::Show() {
   }
 }
 
+RectTransform* ButtonGuideDialog::Hand() const {
+  if (!hand || !handAbove) return hand;
+  return handAbove->gameObject()->activeSelf() ? handAbove : hand;
+}
+
 void ButtonGuideDialog::Layout() {
   if (!canvas) return;
   const Vec2 size = canvas->size();
@@ -95,14 +92,23 @@ void ButtonGuideDialog::Layout() {
   const eng::Rect lit = GuideSpotlight::ScreenToCanvas(*canvas, GameCamera::WorldToScreen(at + Vec2{-kLitHalf, kLitHalf}),
                                                        GameCamera::WorldToScreen(at + Vec2{kLitHalf, -kLitHalf}));
   spotlight.Place(*canvas, lit);
-  if (hand) hand->anchoredPosition = canvas->ScreenToCanvas(GameCamera::WorldToScreen(at - Vec2{0, kHandDrop}));
-  if (rect) {
-    // Above the object when it is in the lower half of the screen, else below it.
-    const float half = rect->sizeDelta.x / 2 + 12;
-    const float x = std::clamp(lit.center().x, half, std::max(half, size.x - half));
+  const Vec2 under = canvas->ScreenToCanvas(GameCamera::WorldToScreen(at - Vec2{0, kHandDrop}));
+  // Pulsing up to 1.2 times its size, the hand under the object must stay on the screen.
+  const bool below = under.y - GuideHand::kSize.y * 1.2f >= 0;
+  if (hand && handAbove) {
+    hand->gameObject()->SetActive(below);
+    handAbove->gameObject()->SetActive(!below);
+    hand->anchoredPosition = under;
+    handAbove->anchoredPosition = {lit.center().x, lit.yMax() + GuideSpotlight::kRimWidth};
+  }
+  if (msg.rect) {
+    // Above the object when it is in the lower half of the screen, else below it; clear of the hand.
     const bool low = lit.center().y < size.y / 2;
-    const float y = low ? lit.yMax() + kNoteGap : lit.y - kNoteGap - GuideHand::kSize.y;
-    rect->anchoredPosition = {x, std::clamp(y, 60.0f, std::max(60.0f, size.y - 60))};
+    const float reach = GuideHand::kSize.y * 1.2f + 20;
+    const float half = msg.height() / 2;
+    float y = low ? lit.yMax() + (below ? 40 : reach) + half : lit.y - (below ? reach : 40) - half;
+    y = std::clamp(y, half + 12, std::max(half + 12, size.y - half - 12));
+    msg.rect->anchoredPosition = {size.x / 2, y};
   }
 }
 

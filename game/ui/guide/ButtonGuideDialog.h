@@ -2,6 +2,7 @@
 #include "engine/tween/Sequence.h"
 #include "game/ui/dialog/ContextDialog.h"
 #include "game/ui/guide/ButtonGuideDialogContext.h"
+#include "game/ui/guide/GuideNote.h"
 #include "game/ui/guide/GuideSpotlight.h"
 
 namespace eng {
@@ -11,7 +12,7 @@ class Text;
 }  // namespace eng
 
 // A hint pointing at an object of the game world (the cannon, a brick): the screen dims round it, a
-// hand under it pulses and a note says what to do. It takes no press: the first press anywhere
+// hand under it (over it, when there is no room below) pulses and a note says what to do. It takes no press: the first press anywhere
 // closes it and finishes the hint, and goes on to what it lands on (an iron triangle under it turns).
 // It opens and closes at once and without a sound.
 class ButtonGuideDialog : public ContextDialog<ButtonGuideDialogContext> {
@@ -21,9 +22,9 @@ class ButtonGuideDialog : public ContextDialog<ButtonGuideDialogContext> {
 
   // Set by the template.
   eng::Canvas* canvas = nullptr;
-  eng::RectTransform* hand = nullptr;
-  eng::RectTransform* rect = nullptr;  // the note
-  eng::Text* msg = nullptr;
+  eng::RectTransform* hand = nullptr;      // under the object, pointing up
+  eng::RectTransform* handAbove = nullptr;  // over it, pointing down: for an object low on the screen
+  GuideNote msg;
   GuideSpotlight spotlight;
   eng::Sequence HandAnim;
 
@@ -50,5 +51,7 @@ class ButtonGuideDialog : public ContextDialog<ButtonGuideDialogContext> {
 
  private:
   void Layout();
+  // The hand in use: under the object unless it would leave the screen.
+  eng::RectTransform* Hand() const;
   bool dismissed_ = false;
 };

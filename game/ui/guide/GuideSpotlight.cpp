@@ -30,11 +30,11 @@ void GuideSpotlight::Build(eng::Transform* parent) {
     band = Corner(parent, "Dim");
     band->gameObject()->AddComponent<eng::Image>(Palette::GuideDim)->raycastTarget = false;
   }
-  rim_ = Corner(parent, "Rim");
-  auto* rim = rim_->gameObject()->AddComponent<eng::Image>(Palette::GuideRim.WithAlpha(0), 14);
-  rim->borderWidth = 4;
-  rim->borderColor = Palette::GuideRim;
-  rim->raycastTarget = false;
+  // The rim: four thin gold edges just outside the hole.
+  for (auto*& edge : rim_) {
+    edge = Corner(parent, "Rim");
+    edge->gameObject()->AddComponent<eng::Image>(Palette::GuideRim, 2)->raycastTarget = false;
+  }
 }
 
 void GuideSpotlight::Place(const eng::Canvas& canvas, Rect hole) {
@@ -43,7 +43,7 @@ void GuideSpotlight::Place(const eng::Canvas& canvas, Rect hole) {
   if (hole.width <= 0 || hole.height <= 0) {
     Set(bands_[0], 0, 0, size.x, size.y);
     for (int i = 1; i < 4; ++i) Set(bands_[i], 0, 0, 0, 0);
-    rim_->gameObject()->SetActive(false);
+    for (auto* edge : rim_) edge->gameObject()->SetActive(false);
     return;
   }
   const float left = std::clamp(hole.x, 0.0f, size.x), right = std::clamp(hole.xMax(), 0.0f, size.x);
@@ -52,8 +52,12 @@ void GuideSpotlight::Place(const eng::Canvas& canvas, Rect hole) {
   Set(bands_[1], 0, top, size.x, size.y - top);              // above
   Set(bands_[2], 0, bottom, left, top - bottom);             // left
   Set(bands_[3], right, bottom, size.x - right, top - bottom);  // right
-  rim_->gameObject()->SetActive(true);
-  Set(rim_, hole.x, hole.y, hole.width, hole.height);
+  const float w = kRimWidth;
+  for (auto* edge : rim_) edge->gameObject()->SetActive(true);
+  Set(rim_[0], hole.x - w, hole.y - w, hole.width + 2 * w, w);
+  Set(rim_[1], hole.x - w, hole.yMax(), hole.width + 2 * w, w);
+  Set(rim_[2], hole.x - w, hole.y, w, hole.height);
+  Set(rim_[3], hole.xMax(), hole.y, w, hole.height);
 }
 
 Rect GuideSpotlight::ScreenToCanvas(const eng::Canvas& canvas, Vec2 pixelMin, Vec2 pixelMax) {

@@ -13,6 +13,7 @@ class Transform;
 // dim bands frame the hole, so what lies in it is seen as it is; none of it takes a press.
 class GuideSpotlight {
  public:
+  static constexpr float kRimWidth = 4;  // canvas units
   void Build(eng::Transform* parent);
   // The hole, in canvas units (y up) of `canvas`; an empty rectangle dims the whole screen.
   void Place(const eng::Canvas& canvas, eng::Rect hole);
@@ -22,6 +23,6 @@ class GuideSpotlight {
 
  private:
   eng::RectTransform* bands_[4] = {};
-  eng::RectTransform* rim_ = nullptr;
+  eng::RectTransform* rim_[4] = {};
   eng::Rect hole_;
 };

@@ -1,7 +1,5 @@
 #include "game/ui/guide/PropGuideDialog.h"
 
-#include <algorithm>
-
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -60,14 +58,7 @@ eng::GameObject* PropGuideDialog::BuildTemplate(eng::GameObject*) {
   d->canvas = canvas;
   d->SetIsCloseSoundOn(false);
   d->spotlight.Build(root->transform());
-  d->note = UiBuild::Node("Note", root->transform(), RectTransform({0, 0}, {440, 76}));
-  auto* panel = d->note->gameObject()->AddComponent<eng::Image>(Palette::GuideNote, 20);
-  panel->borderWidth = 2;
-  panel->borderColor = Palette::PanelBorder;
-  panel->raycastTarget = false;
-  d->msg = UiBuild::Node("Msg", d->note->transform(), RectTransform())->gameObject()->AddComponent<eng::Text>(
-      "", 24, Palette::Text, true);
-  d->msg->rectTransform()->Stretch(12, 0, 12, 0);
+  d->msg.Build(root->transform());
   d->hand = GuideHand::Build(root->transform(), {0, 0}, /*pointDown=*/true);
   return root;
 }
@@ -75,7 +66,7 @@ eng::GameObject* PropGuideDialog::BuildTemplate(eng::GameObject*) {
 void PropGuideDialog::Show() {
   target_ = eng::Weak<eng::GameObject>(dialogContext.G);
   const std::string text = TextFor(dialogContext.T);
-  if (msg && !text.empty()) msg->text = text;
+  if (!text.empty()) msg.SetText(text);
   Dialog::Show();
   if (!listening_) {
     Reg::EventDispatcher().AddEventListener(AppEventType::USE_PROP, EventListener(this, &PropGuideDialog::OnUseProp), 0);
@@ -117,10 +108,7 @@ void PropGuideDialog::Layout() {
   handY_ = top + 4;
   if (hand) hand->anchoredPosition.x = x;
   if (hand && !HandAnim.IsActive()) hand->anchoredPosition.y = handY_;
-  if (note) {
-    const float half = note->sizeDelta.x / 2 + 12;
-    note->anchoredPosition = {std::clamp(x, half, std::max(half, size.x - half)), top + kNoteGap + GuideHand::kSize.y};
-  }
+  if (msg.rect) msg.rect->anchoredPosition = {size.x / 2, top + kNoteGap + GuideHand::kSize.y};
 }
 
 void PropGuideDialog::Update() {

@@ -4,6 +4,7 @@
 #include "engine/core/Life.h"
 #include "engine/tween/Sequence.h"
 #include "game/ui/dialog/ContextDialog.h"
+#include "game/ui/guide/GuideNote.h"
 #include "game/ui/guide/GuideSpotlight.h"
 #include "game/ui/guide/PropGuideDialogContext.h"
 
@@ -27,8 +28,7 @@ class PropGuideDialog : public ContextDialog<PropGuideDialogContext> {
   // Set by the template.
   eng::Canvas* canvas = nullptr;
   eng::RectTransform* hand = nullptr;
-  eng::RectTransform* note = nullptr;
-  eng::Text* msg = nullptr;
+  GuideNote msg;
   GuideSpotlight spotlight;
   eng::Sequence HandAnim;
 
