@@ -89,7 +89,10 @@ void GameController::GuideCompleteStartGame() {
   GuidePerformer::Instance().GuideCompleteStartGame();
 }
 
-void GameController::BeginBattle() { SoundHelper::PlayGameBGM(); }
+void GameController::BeginBattle() {
+  if (onBattleBegins) onBattleBegins();
+  SoundHelper::PlayGameBGM();
+}
 
 void GameController::Warning(bool on) { warningShown = on; }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "game/framework/MonoSingleton.h"
 #include "game/flow/GameModeTypes.h"
 
@@ -30,6 +32,8 @@ class GameController : public MonoSingleton<GameController> {
   void StartNewGame(GameMode gameMode, LevelType levelType);
   void RefreshGame();
   void BeginBattle();
+  // Called when the battle begins (the game screen raises its hints); set by the scene.
+  static inline std::function<void()> onBattleBegins;
   void SetLevelData(LevelDataPtr data) { levelData = std::move(data); }
   void Warning(bool on);
   void PauseGame(bool pause);

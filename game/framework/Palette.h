@@ -191,4 +191,10 @@ inline constexpr Color SwitchKnob = Color::Hex(0xFFFFFF);
 
 // A HUD star lighting: the pale glow it warms from to gold.
 inline constexpr Color StarGlow = Color::Hex(0xFFF8DC);
+// The one-time hints: the pointing hand, the dimmed screen round what a hint shows and its gold rim.
+inline constexpr Color GuideHand = Color::Hex(0xFFFFFF);
+inline constexpr Color GuideHandEdge = Color::Hex(0x1B1F3B);
+inline constexpr Color GuideDim = Color::Hex(0x000000, 0.6f);
+inline constexpr Color GuideRim = Color::Hex(0xFFD54A);
+inline constexpr Color GuideNote = Color::Hex(0x2C3260, 0.94f);
 }  // namespace Palette

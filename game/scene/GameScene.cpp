@@ -19,6 +19,7 @@
 #include "game/scene/SceneBoardGame.h"
 #include "game/scene/SceneColorBoard.h"
 #include "game/ui/GameHud.h"
+#include "game/meta/guide/GuideController.h"
 #include "game/ui/anim/ButtonDownEffect.h"
 
 GameScene GameScene::Build(eng::Engine& engine, bool startAtHome) {
@@ -65,6 +66,12 @@ GameScene GameScene::Build(eng::Engine& engine, bool startAtHome) {
   s.hud = GameHud::Build(s.root, s.controller, s.mainController);
   GameHud* hud = s.hud;
   s.mainController->onGameBack = [hud] { hud->OnPauseClick(); };
+  // The one-time hints: pending ones wait for the battle to begin; the aiming overlay sits on the HUD.
+  auto* guides = eng::GameObject::Create("GuideController", s.root->transform())->AddComponent<GuideController>();
+  guides->operateParent = hud->transform();
+  GameController::onBattleBegins = [weak = eng::Weak<GameHud>(hud)] {
+    if (GameHud* h = weak.get()) h->TryTriggerGuide();
+  };
   // After the HUD's snapshots of the shot, the cannon photographs itself and the board once more.
   Character::onShotSnapshot = [](Character* c) {
     if (c) MementoManager::Memento(*c);

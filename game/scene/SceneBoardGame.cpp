@@ -11,6 +11,10 @@
 #include "game/flow/ScoreController.h"
 #include "game/platform/GameAnalytics.h"
 #include "game/ui/RewardCoin.h"
+#include "game/flow/EventDispatcherExtension.h"
+#include "game/flow/Reg.h"
+#include "game/meta/guide/GuideController.h"
+#include "game/ui/guide/ButtonGuideDialog.h"
 
 GameController::State SceneBoardGame::GameState() const {
   GameController* c = GameController::Instance();
@@ -129,3 +133,42 @@ void SceneBoardGame::LandBall(BallBase* ball) {
 void SceneBoardGame::SetRainbowBalls(int index) { GameBallSession::SetRainbowTimeIndex(index); }
 
 void SceneBoardGame::RegisterBallSpecies(BallSpecies species) { BallSpeciesManager::Instance().RegisterNewBall(species); }
+
+namespace {
+// A hint type the game knows, or none.
+std::optional<EGuideType> GuideType(int code) {
+  for (const auto& [type, name] : EnumInfo<EGuideType>::members)
+    if (static_cast<int>(type) == code) return type;
+  return std::nullopt;
+}
+}  // namespace
+
+bool SceneBoardGame::NeedBrickGuide(int guideType) const {
+  GuideController* guides = GuideController::Instance();
+  const auto t = GuideType(guideType);
+  return guides && t && guides->NeedGuide(*t);
+}
+
+// The iron triangle's hint waits on the bus for its trigger; the others open their button hint.
+void SceneBoardGame::ShowBrickGuide(int guideType, const std::string& text, eng::Vec3 at) {
+  const auto t = GuideType(guideType);
+  if (!t || !NeedBrickGuide(guideType)) return;
+  if (*t == EGuideType::IronTriangleRotate) {
+    GuideTrigger trigger;
+    trigger.type = *t;
+    trigger.at = at;
+    trigger.text = text;
+    EventDispatcherExtension::DispatchEvent(Reg::EventDispatcher(), AppEventType::GUIDE_TRIGGER, trigger);
+  } else {
+    ButtonGuideDialog::ShowDialog(*t, text, at);
+  }
+}
+
+void SceneBoardGame::CloseBrickGuide(int guideType) {
+  if (const auto t = GuideType(guideType)) ButtonGuideDialog::CloseSelf(*t);
+}
+
+void SceneBoardGame::CompleteBrickGuide(int guideType) {
+  GuideController* guides = GuideController::Instance();
+  if (const auto t = GuideType(guideType); guides && t) guides->GuideComplement(*t);
+}

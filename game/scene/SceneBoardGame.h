@@ -33,4 +33,9 @@ class SceneBoardGame : public IBoardGame {
   void LandBall(BallBase* ball) override;
   void SetRainbowBalls(int index) override;
   void RegisterBallSpecies(BallSpecies species) override;
+  // The bricks' one-time hints go to the scene's GuideController.
+  bool NeedBrickGuide(int guideType) const override;
+  void ShowBrickGuide(int guideType, const std::string& text, eng::Vec3 at) override;
+  void CloseBrickGuide(int guideType) override;
+  void CompleteBrickGuide(int guideType) override;
 };

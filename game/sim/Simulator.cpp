@@ -49,6 +49,7 @@
 #include "game/framework/SoundHelper.h"
 #include "game/framework/audio/AudioController.h"
 #include "game/meta/GuideReport.h"
+#include "game/meta/guide/GuideController.h"
 #include "game/meta/CurrencyManager.h"
 #include "game/meta/LevelRecordManager.h"
 #include "game/meta/prop/PropController.h"
@@ -272,6 +273,8 @@ int RunSimulator(const SimOptions& options, std::istream& in, std::ostream& sink
   }
   PropController::RegisterDefaultHandlers();
   SimProps props(o.mode == SimOptions::Mode::Level);
+  // A level file has no number: only its bricks' hints (the iron triangle, the ice) can open.
+  GuideController::numberedLevelHints = o.mode != SimOptions::Mode::Level;
   GameRandom::Seed(o.seed);
   SoundHelper::Reset();
   GameScene scene = GameScene::Build(engine);
@@ -303,6 +306,7 @@ int RunSimulator(const SimOptions& options, std::istream& in, std::ostream& sink
     ~Unhook() {
       if (audio) audio->onClipPlayed = nullptr;
       GuideReport::onOpened = nullptr;
+      GuideController::numberedLevelHints = true;
     }
   } unhook{scene.audio};
   engine.RunFrames(1, kFrame);

@@ -38,6 +38,15 @@
 #include "game/ui/SpeedUpIndicator.h"
 #include "game/ui/TopGoalsCollection.h"
 #include "game/ui/UiBuild.h"
+#include "engine/resources/Templates.h"
+#include "game/cannon/Character.h"
+#include "game/cannon/Ids.h"
+#include "game/framework/table/Table.h"
+#include "game/meta/guide/GuideController.h"
+#include "game/meta/prop/PropModel.h"
+#include "game/platform/GameAnalytics.h"
+#include "game/ui/dialog/DialogUtil.h"
+#include "game/ui/guide/ButtonGuideDialog.h"
 
 using eng::RectTransform;
 using eng::Vec2;
@@ -89,6 +98,16 @@ GameHud* GameHud::Build(eng::GameObject* parent, GameController* controller, Mai
         ->raycastTarget = false;
   hud->pauseButton = pause->gameObject()->AddComponent<eng::Button>();
   hud->pauseButton->onClick = [hud] { hud->OnPauseClick(); };
+
+  // Help: a round "?" between the level and the score.
+  RectTransform* help = UiBuild::Node("HowToPlay", t, RectTransform({0, 1}, {48, 48}, {284, -38}));
+  auto* helpBg = help->gameObject()->AddComponent<eng::Image>(Palette::ButtonSecondary, 24);
+  helpBg->topLighten = 0.12f;
+  helpBg->borderWidth = 2;
+  helpBg->borderColor = Palette::PanelBorder;
+  Label(help->transform(), "Mark", RectTransform({0.5f, 0.5f}, {48, 48}), "?", 30, Palette::Text, true);
+  hud->howToPlay = help->gameObject()->AddComponent<eng::Button>();
+  hud->howToPlay->onClick = [hud] { hud->OnHowPlayClick(); };
 
   hud->level_ = Label(t, "Level", RectTransform({0, 1}, {170, 40}, {160, -38}), "Level 1", 30, Palette::Text, true,
                       eng::TextAlign::Left);
@@ -176,7 +195,67 @@ GameHud* GameHud::Build(eng::GameObject* parent, GameController* controller, Mai
 
 GameController* GameHud::Controller() const { return gameController ? gameController : GameController::Instance(); }
 
-void GameHud::ResetUI() { comboBar->gameObject()->SetActive(Reg::IsTestMode); }
+void GameHud::ResetUI() {
+  comboBar->gameObject()->SetActive(Reg::IsTestMode);
+  if (howToPlay) howToPlay->gameObject()->SetActive(HowToPlayOffered());
+}
+
+bool GameHud::HowToPlayOffered() {
+  auto table = Table<PropModel>::Ins();
+  if (!table) return false;
+  for (const PropModel* m : table->GetAllModel())
+    if (m->unlockLevel <= LevelManager::currentMaxLevel) return true;
+  return false;
+}
+
+void GameHud::OnHowPlayClick() {
+  if (!eng::Templates::Has(DialogUtil::TemplateName(kHowPlayDialog))) return;
+  if (Dialog::CheckDialogShowing(kHowPlayDialog)) return;
+  DialogUtil::ShowDialog(kHowPlayDialog);
+}
+
+// The bottom bar binds its buttons for a new game at the end of the frame it starts in; a battle that
+// begins in that same frame (no start dialog to wait for) finds them bound first.
+GamePanelBottom::PropGuide GameHud::BoundPropGuide(int level) {
+  GamePanelBottom::PropGuide p = bottom->PropGuideFor(level);
+  if (p.propId != 0 && !p.button) {
+    bottom->ResetProp();
+    p = bottom->PropGuideFor(level);
+  }
+  return p;
+}
+
+void GameHud::TryTriggerGuide() {
+  GameController* gc = Controller();
+  GuideController* guides = GuideController::Instance();
+  if (!gc || !gc->levelData || !guides || !GuideController::numberedLevelHints) return;
+  if (GameModeDispatcher::Instance().gameMode != GameMode::Main || gc->levelData->levelType == LevelType::Bonus ||
+      GameAnalytics::IsPlaybackRunning())
+    return;
+  const int level = LevelManager::currentSelectLevel;
+  auto trigger = [](EGuideType type, eng::GameObject* target) {
+    GuideTrigger t;
+    t.type = type;
+    t.target = target;
+    EventDispatcherExtension::DispatchEvent(Reg::EventDispatcher(), AppEventType::GUIDE_TRIGGER, t);
+  };
+  if (level == 1) {
+    trigger(EGuideType::Operate, nullptr);
+  } else if (level == GuideController::kSwapBallsGuideLevel && guides->NeedGuide(EGuideType::ChangeBall)) {
+    Character* cannon = gc->character ? gc->character : Character::Instance();
+    if (cannon)
+      ButtonGuideDialog::ShowDialog(EGuideType::ChangeBall, GuideController::kChangeBallText,
+                                    cannon->transform()->position());
+  } else if (const GamePanelBottom::PropGuide p = BoundPropGuide(level); p.propId != 0) {
+    switch (p.propId) {
+      case Ids::Prop_SuperAim: trigger(EGuideType::Prop_SuperAnim, p.button); break;
+      case Ids::Prop_AddBall: trigger(EGuideType::Prop_AddBall, p.button); break;
+      case Ids::Prop_BombLine: trigger(EGuideType::Prop_BombLine, p.button); break;
+      case Ids::Prop_Rainbow: trigger(EGuideType::Prop_RainbowBall, p.button); break;
+      default: break;
+    }
+  }
+}
 
 void GameHud::StartNewGame(const LevelDataPtr& level) {
   shownLevel_ = level;

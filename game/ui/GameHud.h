@@ -7,6 +7,7 @@
 #include "engine/core/Life.h"
 #include "engine/tween/Tween.h"
 #include "game/flow/GameModeTypes.h"
+#include "game/ui/GamePanelBottom.h"
 
 namespace eng {
 class Button;
@@ -67,6 +68,17 @@ class GameHud : public eng::Component {
   const std::string& ScoreText() const;
   // The victory flourish of the game just won, while it plays.
   GameWinBanner* WinBanner() const;
+
+  // The one-time hints of the game screen, when the battle begins: the aiming hint on level 1, the
+  // colour switch on its level, a prop's hint on the level that unlocks it.
+  static constexpr const char* kHowPlayDialog = "HowPlayDialog";
+  eng::Button* howToPlay = nullptr;  // "?" in the top bar: how to play
+  void TryTriggerGuide();
+  // Opens the how-to-play dialog when the game has one and it is not showing already.
+  void OnHowPlayClick();
+  // The help button is offered once any prop has opened (its unlock level reached).
+  static bool HowToPlayOffered();
+  GamePanelBottom::PropGuide BoundPropGuide(int level);
 
  protected:
   void LateUpdate() override;

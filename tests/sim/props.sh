@@ -41,16 +41,17 @@ tail -1 "$tmp/o" | grep -q '^{"event":"end","result":"unfinished","turns":2,' ||
 
 # A fresh player's own progress: level 1 opens only iron, which has no button and is pressed anyway.
 # The stock is kept from run to run; an empty stock is bought for 100 coins, and then coins run out.
+# (The aiming hint of level 1 stays open until the first aim: its line is left out here.)
 d="$tmp/data"
-"$bin" sim --main 1 --data-dir "$d" --prop 3 --prop 1 >"$tmp/m"
+"$bin" sim --main 1 --data-dir "$d" --prop 3 --prop 1 | grep -v '"event":"guide"' >"$tmp/m"
 sed -n 2p "$tmp/m" | grep -qx '{"event":"prop","id":3,"result":"Locked","coins":100,"stock":3}' || fail "locked: $(sed -n 2p "$tmp/m")"
 sed -n 3p "$tmp/m" | grep -qx '{"event":"prop","id":1,"result":"Locked","coins":100,"stock":3}' || fail "locked: $(sed -n 3p "$tmp/m")"
 for stock in 2 1 0; do
-  "$bin" sim --main 1 --data-dir "$d" --prop 2 | sed -n 2p >"$tmp/r"
+  "$bin" sim --main 1 --data-dir "$d" --prop 2 | grep -v '"event":"guide"' | sed -n 2p >"$tmp/r"
   grep -qx "{\"event\":\"prop\",\"id\":2,\"result\":\"Finish\",\"coins\":100,\"stock\":$stock}" "$tmp/r" ||
     fail "iron run leaving $stock: $(cat "$tmp/r")"
 done
-"$bin" sim --main 1 --data-dir "$d" --prop 2 --prop 2 --aim 0 --turns 1 --prop 2 >"$tmp/b"
+"$bin" sim --main 1 --data-dir "$d" --prop 2 --prop 2 --aim 0 --turns 1 --prop 2 | grep -v '"event":"guide"' >"$tmp/b"
 sed -n 2p "$tmp/b" | grep -qx '{"event":"prop","id":2,"result":"Finish","coins":0,"stock":0}' || fail "buy: $(sed -n 2p "$tmp/b")"
 sed -n 3p "$tmp/b" | grep -qx '{"event":"prop","id":2,"result":"NoCoins","coins":0,"stock":0}' || fail "no coins: $(sed -n 3p "$tmp/b")"
 sed -n 4p "$tmp/b" | grep -q '"props":{"1":3,"2":0,"3":3,"4":3,"5":3}}$' || fail "stock on the turn line: $(sed -n 4p "$tmp/b")"

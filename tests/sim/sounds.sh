@@ -46,7 +46,7 @@ sounds "$tmp/out01" | grep -q GameBackground && fail "music off, yet music was h
 switches 0 0
 [ -z "$(sounds "$tmp/out00")" ] || fail "everything off, yet: $(sounds "$tmp/out00" | head -1)"
 # Playing with sounds off leaves the switches as they were.
-grep -q '"game_music_on": *{"int": *0}' "$tmp/00/preferences.json" || fail "the sound switch was rewritten"
+tr -d ' \n' <"$tmp/00/preferences.json" | grep -q '"game_music_on":{"int":0}' || fail "the sound switch was rewritten"
 "$bin" sim --sounds=yes --main 1 >/dev/null 2>"$tmp/err" && fail "--sounds takes no value"
 grep -q -- '--sounds takes no value' "$tmp/err" || fail "--sounds=yes: $(cat "$tmp/err")"
 echo ok

@@ -19,7 +19,9 @@ using namespace eng;
 
 // A window that opens or closes changes what lies under the player's finger: a press that lands a
 // moment later was aimed at what was there before and must not act on what is there now.
-static void NoteScreenChange() {
+// A dialog that lets every press through (a hint) changes nothing under the finger.
+static void NoteScreenChange(bool letsPressesThrough = false) {
+  if (letsPressesThrough) return;
   if (Engine* e = Engine::Current())
     if (Input* in = e->Get<Input>()) in->ScreenChanged();
 }
@@ -163,7 +165,7 @@ void Dialog::Show(Callback onComplete, float delay) {
   AdaptCanvas();
   if (auto* canvas = GetComponent<Canvas>()) canvas->sortingLayer = Canvas::kSortingLayer;
   Stack().push_back(Weak<Dialog>(this));
-  NoteScreenChange();
+  NoteScreenChange(LetsPressesThrough());
   OpenSound();
   mainTween = Sequence::Create();
   mainTween.SetTarget(this).SetUpdate(true);
@@ -224,7 +226,8 @@ void Dialog::Close(bool isCloseAnim) { Close(nullptr, isCloseAnim); }
 void Dialog::Close(Callback onComplete, bool isCloseAnim) {
   if (closing_) return;
   closing_ = true;
-  NoteScreenChange();
+  const bool through = LetsPressesThrough();
+  NoteScreenChange(through);
 
   // The dialogs above close with this one, top first, instead of staying on screen with nothing
   // left to close them. This one stays on the stack meanwhile, so close listeners wait for it too.
@@ -249,10 +252,10 @@ void Dialog::Close(Callback onComplete, bool isCloseAnim) {
   std::erase_if(s, closed);
 
   Weak<Dialog> weak(this);
-  Callback finish = [weak, onComplete = std::move(onComplete)] {
+  Callback finish = [weak, through, onComplete = std::move(onComplete)] {
     if (onComplete) onComplete();
     InvokeCloseCallBack();
-    NoteScreenChange();  // once more when a close animation ends: the window is gone only now
+    NoteScreenChange(through);  // once more when a close animation ends: the window is gone only now
     if (Dialog* d = weak.get(); d && d->gameObject()) Destroy(d->gameObject());
   };
   if (isCloseAnim)

@@ -69,6 +69,9 @@ class Dialog : public eng::Component {
   virtual float AppearTime() const { return 0.25f; }
 
   bool isClosing() const { return closing_; }
+  // A dialog that takes no press (every press reaches what lies under it, as a hint's does) leaves
+  // presses alone when it opens or closes: they are not taken for presses aimed at another screen.
+  virtual bool LetsPressesThrough() const { return false; }
 
   // The back key: closes the top dialog unless it handles the key itself. False when no dialog is
   // open (the caller then handles the key); true when the top dialog closed or used the key.
