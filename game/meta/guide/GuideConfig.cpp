@@ -49,7 +49,7 @@ const std::vector<GuideInfo>& GuideConfig::GuideInfos() {
       {"scattering", "A ball that touches it shoots out again from its three holes at random.", 0},
       {"lightning", "Hit the electric box to send its current into the bricks around.", 0},
       {"ice_bomb", "Break the ice bomb to freeze the bricks around it so they cannot move.", 0},
-      {"cross_rotating_brick", "It turns when hit and changes the direction of the balls.", 0},
+      {"cross_rotating_brick", "It turns when hit and changes the direction of the balls.", 10},
       {"firecracker", "Break a firecracker to destroy a whole line of bricks.", 0},
       {"air_craft", "Break it to send planes at three targets chosen at random.", 0},
       {"ghost", "Balls pass through ghosts while hurting them.", 0},

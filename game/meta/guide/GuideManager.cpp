@@ -76,8 +76,8 @@ void GuideManager::ForceExit() {
 
 void GuideManager::OnPopupClosed() {
   popupOpen_ = false;
-  if (!onStartGame_) return;
   ExitGuide();
+  if (!onStartGame_) return;
   Action start = std::move(onStartGame_);
   onStartGame_ = nullptr;
   start();

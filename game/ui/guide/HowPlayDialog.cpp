@@ -18,7 +18,7 @@
 using namespace eng;
 
 namespace {
-constexpr Vec2 kPicture{420, 330};
+constexpr Vec2 kPicture{420, 310};
 
 Image* Box(RectTransform* parent, Vec2 size, Vec2 position, Color colour, float radius) {
   RectTransform* rt = DialogBuilder::Node("Shape", parent, {0.5f, 0.5f}, size, position);
@@ -74,8 +74,8 @@ void AimDots(RectTransform* parent, Vec2 from, Vec2 to, Color colour) {
 void Arrow(RectTransform* parent, Vec2 position, float length) {
   Box(parent, {8, length}, position + Vec2{0, 12}, Palette::TextDim, 4);
   for (int i = 0; i < 4; ++i) {
-    const float w = 36.0f - 10.0f * static_cast<float>(i);
-    Box(parent, {w, 7}, position + Vec2{0, -length * 0.5f + 12 - 7.0f * static_cast<float>(i)}, Palette::TextDim, 3);
+    const float w = 46.0f - 12.0f * static_cast<float>(i);
+    Box(parent, {w, 8}, position + Vec2{0, -length * 0.5f + 8 - 8.0f * static_cast<float>(i)}, Palette::TextDim, 3);
   }
 }
 
@@ -86,12 +86,12 @@ struct Page {
 
 Page NewPage(RectTransform* frame, const std::string& heading, const std::vector<std::string>& lines) {
   RectTransform* rt = DialogBuilder::Node("Page", frame, {0.5f, 0.5f}, {frame->sizeDelta.x, frame->sizeDelta.y});
-  DialogBuilder::Label(rt, heading, {0, 300}, 32, Palette::Gold, true);
-  RectTransform* picture = DialogBuilder::Node("Picture", rt, {0.5f, 0.5f}, kPicture, {0, 95});
+  DialogBuilder::Label(rt, heading, {0, 255}, 30, Palette::Gold, true);
+  RectTransform* picture = DialogBuilder::Node("Picture", rt, {0.5f, 0.5f}, kPicture, {0, 62});
   Box(picture, kPicture, {0, 0}, Palette::GroundDark, 18)->borderWidth = 0;
-  float y = -105;
+  float y = -138;
   for (const std::string& line : lines) {
-    DialogBuilder::Label(rt, line, {0, y}, 25, Palette::Text);
+    DialogBuilder::Label(rt, line, {0, y}, 24, Palette::Text);
     y -= 36;
   }
   return {rt->gameObject(), picture};
@@ -126,8 +126,8 @@ GameObject* HowPlayDialog::BuildTemplate(GameObject*) {
 
   {  // Aiming: drag above the cannon, let go to fire.
     Page p = NewPage(frame, "Aim and Fire",
-                     {"Press above the cannon and drag to aim.", "Let go to fire every ball you have.",
-                      "Balls bounce off walls and bricks."});
+                     {"Press above the cannon and drag.", "Let go to fire all your balls.",
+                      "They bounce off walls and bricks."});
     Brick(p.picture, {110, 110}, Palette::Colourless, 6);
     Brick(p.picture, {-40, 110}, Palette::Colourless, 3);
     Cannon(p.picture, {0, -125}, Palette::Green);
@@ -139,8 +139,8 @@ GameObject* HowPlayDialog::BuildTemplate(GameObject*) {
   }
   {  // Colours: a ball hurts bricks of its own colour and grey ones.
     Page p = NewPage(frame, "Colours",
-                     {"A ball hurts zombies of its own colour", "and grey bricks; others it only bounces off.",
-                      "Tap the cannon to switch to the next colour."});
+                     {"A ball hurts grey bricks and", "zombies of its own colour only.",
+                      "Tap the cannon for the next colour."});
     Zombie(p.picture, {-90, 90}, Palette::Green);
     Zombie(p.picture, {90, 90}, Palette::Red);
     Brick(p.picture, {0, 90}, Palette::Colourless, 4);
@@ -154,8 +154,8 @@ GameObject* HowPlayDialog::BuildTemplate(GameObject*) {
   }
   {  // The turn: once every ball is home the bricks step down.
     Page p = NewPage(frame, "The Turn",
-                     {"When every ball is back, the bricks", "move one row down and new ones come.",
-                      "Break the goal zombies before they land."});
+                     {"When every ball is back, all", "bricks step one row down.",
+                      "Break the goals before they land."});
     for (int i = 0; i < 4; ++i) Brick(p.picture, {-120.0f + 60.0f * static_cast<float>(i), 120}, Palette::Colourless, 2 + i);
     Zombie(p.picture, {120, 120}, Palette::Blue);
     Arrow(p.picture, {0, 40}, 70);
@@ -165,8 +165,8 @@ GameObject* HowPlayDialog::BuildTemplate(GameObject*) {
   }
   {  // Props: the bottom bar's helpers.
     Page p = NewPage(frame, "Props",
-                     {"Props in the bottom bar help between turns:", "a longer aiming line, more balls, a cleared",
-                      "row or a ball that hurts every colour."});
+                     {"Props in the bottom bar help", "between turns: a longer aim, more",
+                      "balls, a cleared row, any colour."});
     const char* icons[] = {"Icons/SuperAim", "Icons/AddBall", "Icons/BombLine", "Icons/RainbowBall"};
     for (int i = 0; i < 4; ++i) {
       RectTransform* slot = DialogBuilder::Node("Prop", p.picture, {0.5f, 0.5f}, {80, 80},
@@ -180,12 +180,15 @@ GameObject* HowPlayDialog::BuildTemplate(GameObject*) {
   }
 
   // Page arrows and dots under the pages.
-  eng::Button* prev = DialogBuilder::AddButton(frame, "<", DialogBuilder::Secondary, {-170, -310}, {90, 70});
-  eng::Button* nxt = DialogBuilder::AddButton(frame, ">", DialogBuilder::Secondary, {170, -310}, {90, 70});
-  BindButton(prev, d, &HowPlayDialog::OnPrevious);
-  BindButton(nxt, d, &HowPlayDialog::OnNext);
-  d->previous = prev->gameObject();
-  d->next = nxt->gameObject();
+  // Each arrow in a holder of its own, so hiding it hides the button's lip too.
+  RectTransform* prevHolder = DialogBuilder::Node("Previous", frame, {0.5f, 0.5f}, {90, 80}, {-170, -310});
+  RectTransform* nextHolder = DialogBuilder::Node("Next", frame, {0.5f, 0.5f}, {90, 80}, {170, -310});
+  BindButton(DialogBuilder::AddButton(prevHolder, "<", DialogBuilder::Secondary, {0, 0}, {90, 70}), d,
+             &HowPlayDialog::OnPrevious);
+  BindButton(DialogBuilder::AddButton(nextHolder, ">", DialogBuilder::Secondary, {0, 0}, {90, 70}), d,
+             &HowPlayDialog::OnNext);
+  d->previous = prevHolder->gameObject();
+  d->next = nextHolder->gameObject();
   const float n = static_cast<float>(d->pages.size());
   for (std::size_t i = 0; i < d->pages.size(); ++i) {
     const float x = (static_cast<float>(i) - (n - 1) * 0.5f) * 30.0f;
