@@ -43,8 +43,8 @@ const std::vector<std::pair<BrickType, std::string>>& GuideConfig::BrickGuideKey
 // The aims are those that show each demonstration level's new brick at work within one volley.
 const std::vector<GuideInfo>& GuideConfig::GuideInfos() {
   static const std::vector<GuideInfo> infos = {
-      {"laser", "A ball that touches the laser fires it along the lines it shows.", 0},
-      {"bomb", "Break the bomb to blow up every brick in the 3 x 3 square around it.", 0},
+      {"laser", "A ball that touches a laser fires it along its lines.", 0},
+      {"bomb", "Breaking a bomb blows up every brick around it.", 0},
       {"bomb_monster", "Breaking a bomb zombie sets off a 3 x 3 explosion.", 0},
       {"scattering", "A ball that touches it shoots out again from its three holes at random.", 0},
       {"lightning", "Hit the electric box to send its current into the bricks around.", 0},
