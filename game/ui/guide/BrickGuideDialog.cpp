@@ -12,6 +12,7 @@
 #include "game/cannon/Character.h"
 #include "game/cannon/GameAreaUtils.h"
 #include "game/framework/Palette.h"
+#include "game/framework/audio/AudioController.h"
 #include "game/meta/guide/GuideConfig.h"
 #include "game/meta/guide/GuideManager.h"
 #include "game/ui/dialog/DialogBuilder.h"
@@ -77,6 +78,9 @@ void BrickGuideDialog::Show() {
     cameraSaved_ = true;
   }
   FitCamera();
+  // The demonstration plays silently behind the popup.
+  if (AudioController* audio = AudioController::Instance()) audio->MuteSound(true);
+  muted_ = true;
   Dialog::Show();
 }
 
@@ -132,6 +136,7 @@ void BrickGuideDialog::OnPlay() {
 void BrickGuideDialog::Close(Callback onComplete, bool isCloseAnim) {
   if (isClosing()) return;
   RestoreCamera();
+  Unmute();
   Dialog::Close(std::move(onComplete), isCloseAnim);
   if (auto start = std::move(dialogContext.onStartGame)) {
     dialogContext.onStartGame = nullptr;
@@ -139,7 +144,16 @@ void BrickGuideDialog::Close(Callback onComplete, bool isCloseAnim) {
   }
 }
 
-void BrickGuideDialog::OnDestroy() { RestoreCamera(); }
+void BrickGuideDialog::OnDestroy() {
+  RestoreCamera();
+  Unmute();
+}
+
+void BrickGuideDialog::Unmute() {
+  if (!muted_) return;
+  muted_ = false;
+  if (AudioController* audio = AudioController::Instance()) audio->MuteSound(false);
+}
 
 GameObject* BrickGuideDialog::BuildTemplate(GameObject*) {
   auto* d = DialogBuilder::Create<BrickGuideDialog>(kName, {500, 930});

@@ -13,7 +13,8 @@ class Text;
 
 // A brick guide's popup: "Level N", the guide's text and a window onto the game's own board, where
 // the demonstration plays. While it shows, the world camera frames the board inside that window;
-// closing it (its button; the back key is ignored) puts the camera back and starts the level.
+// closing it (its button; the back key is ignored) puts the camera back, lets the sound be heard
+// again and starts the level.
 class BrickGuideDialog : public ContextDialog<GuideDialogContext> {
  public:
   static constexpr const char* kName = "BrickGuideDialog";
@@ -46,8 +47,10 @@ class BrickGuideDialog : public ContextDialog<GuideDialogContext> {
  private:
   void FitCamera();
   void RestoreCamera();
+  void Unmute();
 
   bool cameraSaved_ = false;
+  bool muted_ = false;
   eng::Vec2 savedPosition_{};
   float savedSize_ = 5;
   float savedMinWidth_ = 0;
