@@ -14,6 +14,7 @@
 #include "game/flow/ScoreController.h"
 #include "game/flow/EventDispatcherExtension.h"
 #include "game/flow/Reg.h"
+#include "game/framework/GameRandom.h"
 #include "game/framework/PlayEffectController.h"
 #include "game/framework/SoundHelper.h"
 #include "game/meta/GuidePerformer.h"
@@ -50,6 +51,7 @@ void GameController::StartNewGame(GameMode gameMode, LevelType levelType) {
   GameModeDispatcher::Instance().Runner()->OnStartNewGame();
   if (levelData) SoundHelper::GameStart(*levelData);
   else SoundHelper::GameStart();
+  randomAtSetUp = GameRandom::Generator();
   RefreshGame();
   if (!LevelManager::levelLoadError.empty()) {
     // A refused level is never played (an empty board would count as won at once).
@@ -84,6 +86,7 @@ void GameController::RefreshGame() {
 
 void GameController::GuideCompleteStartGame() {
   levelData = LevelManager::LoadLevelData();
+  GameRandom::Generator() = randomAtSetUp;
   RefreshGame();
   GameModeDispatcher::Instance().Runner()->ShowGameStartDialog();
   GuidePerformer::Instance().GuideCompleteStartGame();

@@ -3,6 +3,7 @@
 
 #include "game/framework/MonoSingleton.h"
 #include "game/flow/GameModeTypes.h"
+#include "game/framework/RandomGenerator.h"
 
 class Character;
 class BrickZone;
@@ -24,6 +25,9 @@ class GameController : public MonoSingleton<GameController> {
   bool isWin = false;
   LevelDataPtr levelData;
   bool warningShown = false;  // the danger warning over the bottom rows
+  // The random source as the game's set-up found it: a brick guide's demonstration draws from it, and
+  // the level set up again after the guide must play the game it would have played without one.
+  RandomGenerator randomAtSetUp;
 
   State GameState() const { return state; }
   GameMode CurrentGameMode() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/board/level/LevelData.h"
+#include "game/board/level/LevelDataUtils.h"
 #include "game/flow/GameModeDispatcher.h"
 #include "game/flow/LevelSource.h"
 #include "game/flow/Reg.h"
@@ -34,6 +35,20 @@ LevelDataPtr LevelManager::LoadLevelData() {
     currentLevelData = std::make_shared<LevelData>();
   }
   return currentLevelData;
+}
+
+LevelDataPtr LevelManager::LoadGuideLevel(const std::string& guideKey) {
+  // Keys come from the game's own tables; anything that could leave the folder is not one.
+  if (guideKey.empty() || guideKey.find_first_not_of("abcdefghijklmnopqrstuvwxyz_") != std::string::npos)
+    return nullptr;
+  const std::string resource = "GuideLevels/" + guideKey;
+  if (!GameResources::Text().Exists(resource)) return nullptr;
+  LevelDataPtr level = LevelSource::Load(resource);
+  if (!level) return nullptr;
+  level->levelType = LevelType::Main;
+  LevelDataUtils::GenerationGoals(*level);
+  LevelDataUtils::CheckZombiesBrickConfig(*level);
+  return level;
 }
 
 void LevelManager::OnGameWin() {

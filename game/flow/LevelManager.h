@@ -22,6 +22,9 @@ class LevelManager {
   static void SetSelectLevel(int level);
   // The runner's level, or a refused/absent level replaced by an empty one.
   static LevelDataPtr LoadLevelData();
+  // A brick guide's demonstration level "GuideLevels/<key>" with its goals; null when there is none
+  // or it is refused. The level being played stays as it is.
+  static LevelDataPtr LoadGuideLevel(const std::string& guideKey);
   static bool IsFirstPass(int level) { return level >= currentMaxLevel; }
   // A won level moves the selection on (never beyond the last level) and unlocks it; a newly unlocked
   // level is saved at once.

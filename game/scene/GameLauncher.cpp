@@ -20,6 +20,7 @@
 #include "game/framework/SoundHelper.h"
 #include "game/scene/GameScene.h"
 #include "game/ui/dialogs/WindowFlowDialogs.h"
+#include "game/ui/guide/BrickGuideDialog.h"
 #include "game/ui/home/LevelEditorSetting.h"
 
 std::string GameLauncher::SoundFolder() {
@@ -47,6 +48,7 @@ void GameLauncher::Launch(eng::Application& app, const std::string& assetsOverla
   SoundHelper::Reset();
   if (!app.options().headless) eng::Engine::Service<eng::Audio>().Open(SoundFolder());
   WindowFlowDialogs::Install();
+  BrickGuideDialog::InstallPopup();
   GameScene scene = GameScene::Build(app.engine(), true);
   scene.mainController->onQuit = [&app] { app.Quit(); };
   app.onPause = [](bool paused) {

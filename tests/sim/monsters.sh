@@ -28,6 +28,9 @@ cmp -s "$tmp/a" "$tmp/b" || fail "two runs of the same arguments differ"
 "$bin" sim --level "$tmp/monsters.json" --seed 7 "${aims[@]}" >"$tmp/c"
 "$bin" sim --level "$tmp/monsters.json" --seed 7 "${aims[@]}" >"$tmp/d"
 cmp -s "$tmp/c" "$tmp/d" || fail "two runs with --seed 7 differ"
+# The guide line the new monsters bring (after the start line) is read by guides.sh; here the turns.
+grep -q '"event":"guide"' "$tmp/a" || fail "no guide line for the monsters"
+sed -i '/"event":"guide"/d' "$tmp/a"
 
 types() { sed -n "$1p" "$2" | sed "s/\"holders\".*//" | grep -o '"type":[0-9]*,"x"' | grep -o '[0-9]*' | sort -n | uniq | tr '\n' ' '; }
 [ "$(types 1 "$tmp/a")" = "30 31 32 33 37 40 44 51 " ] || fail "start kinds: $(types 1 "$tmp/a")"

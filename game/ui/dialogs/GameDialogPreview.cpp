@@ -9,6 +9,7 @@
 #include "game/ui/dialogs/GameDialogs.h"
 #include "game/ui/dialogs/LevelListDialog.h"
 #include "game/ui/dialogs/SettingDialog.h"
+#include "game/ui/guide/HowPlayDialog.h"
 
 namespace {
 // Zombies in red and yellow, shield monsters in blue and bomb monsters of all five colours; some of
@@ -105,6 +106,8 @@ bool GameDialogPreview::Open(const std::string& name) {
     LevelListDialog::ShowDialog();
   } else if (name == "SettingDialog") {
     SettingDialog::ShowDialog();
+  } else if (name == HowPlayDialog::kName) {
+    HowPlayDialog::ShowDialog();
   } else {
     return false;
   }

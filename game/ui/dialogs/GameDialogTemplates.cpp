@@ -19,6 +19,8 @@
 #include "game/ui/dialogs/ReviveDialog.h"
 #include "game/ui/dialogs/SettingDialog.h"
 #include "game/ui/dialogs/SpecialLevelDialog.h"
+#include "game/ui/guide/BrickGuideDialog.h"
+#include "game/ui/guide/HowPlayDialog.h"
 
 namespace {
 void Keep(const std::string& dialogName, eng::Templates::Factory factory) {
@@ -46,6 +48,9 @@ void GameDialogTemplates::EnsureRegistered() {
   // The home screen's dialogs.
   Keep(LevelListDialog::kName, &LevelListDialog::BuildTemplate);
   Keep(SettingDialog::kName, &SettingDialog::BuildTemplate);
+  // The guides' dialogs.
+  Keep(BrickGuideDialog::kName, &BrickGuideDialog::BuildTemplate);
+  Keep(HowPlayDialog::kName, &HowPlayDialog::BuildTemplate);
 }
 
 const std::vector<std::string>& GameDialogTemplates::Names() {
@@ -54,6 +59,7 @@ const std::vector<std::string>& GameDialogTemplates::Names() {
       PauseDialog::kName,        ReviveDialog::kName,       BonusReviveDialog::kName, LevelCompleteDialog::kName,
       GameEndDialog2::kName,     ChallengeEndDialog::kName, NextChallengeDialog::kName, TipsDialog::kName,
       JumpLevelDialog::kName,
-      LevelListDialog::kName,    SettingDialog::kName};
+      LevelListDialog::kName,    SettingDialog::kName,
+      HowPlayDialog::kName};
   return names;
 }
