@@ -1,3 +1,4 @@
+#include <cctype>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -50,7 +51,10 @@ class GuideSceneTest : public SceneFixture {
     PropController::RegisterDefaultHandlers();
     PropUIItem::everyPropUnlocked = true;
     PropUIItem::showTip = [](const std::string&) {};
-    GuideReport::onOpened = [this](const std::string& key) { opened.push_back(key); };
+    // The one-time hints only (their keys are the guide types' names); brick guides have lower-case keys.
+    GuideReport::onOpened = [this](const std::string& key) {
+      if (!key.empty() && std::isupper(static_cast<unsigned char>(key[0]))) opened.push_back(key);
+    };
   }
   void TearDown() override {
     GuideReport::onOpened = nullptr;

@@ -152,7 +152,8 @@ printf 'aim 52.5\ntry 60 0\n' | "$bin" sim --level "$src/tests/data/levels/ball-
 
 # A level file named from the working folder is found although the run works in a scratch folder.
 (cd "$tmp" && printf 'try 0\naim 0\n' | "$bin" sim --level mech.json --seed 5 --stdin >"$tmp/rel")
-grep -v '"event":"ready"' "$tmp/rel" | sed '2,4d' >"$tmp/rel.plain"
+# Without its ready lines and the try (its header and the two lines it played), the run is the plain one.
+grep -v '"event":"ready"' "$tmp/rel" | awk '/"event":"try"/ { skip = 3 } skip > 0 { skip--; next } { print }' >"$tmp/rel.plain"
 "$bin" sim --level "$tmp/mech.json" --seed 5 --aim 0 >"$tmp/abs"
 cmp -s "$tmp/rel.plain" "$tmp/abs" || fail "a relative --level path plays another game under --stdin"
 

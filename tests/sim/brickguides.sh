@@ -8,6 +8,9 @@ src=${2:-$(dirname "$0")/../..}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# Brick guides' keys are lower case; the one-time hints of the game screen (Operate, Prop_…) have
+# lines of their own, read by hints.sh.
+brick='"event":"guide","key":"[a-z_]*"}'
 
 # Level 3 with a laser put in, as a folder in front of the shipped assets.
 mkdir -p "$tmp/assets/Levels"
@@ -22,9 +25,9 @@ aims="--aim 10 --aim -20 --aim 30 --aim 5"
 "$bin" sim --main 3 --assets "$tmp/assets" --data-dir "$tmp/p" $aims >"$tmp/second.out"
 [ "$(sed -n 2p "$tmp/first.out")" = '{"event":"guide","key":"laser"}' ] ||
   fail "no laser guide right after the start line: $(sed -n 2p "$tmp/first.out")"
-[ "$(grep -c '"event":"guide"' "$tmp/first.out")" -eq 1 ] || fail "more than one guide line"
-grep -q '"event":"guide"' "$tmp/second.out" && fail "the guide showed again on the same data folder"
-grep -v '"event":"guide"' "$tmp/first.out" | cmp -s - "$tmp/second.out" ||
+[ "$(grep -c "$brick" "$tmp/first.out")" -eq 1 ] || fail "more than one guide line"
+grep -q "$brick" "$tmp/second.out" && fail "the guide showed again on the same data folder"
+cmp -s <(grep -v '"event":"guide"' "$tmp/first.out") <(grep -v '"event":"guide"' "$tmp/second.out") ||
   fail "the game after the guide is not the game without it"
 grep -q '"laser_guide"' "$tmp/p/preferences.json" || fail "the guide's mark is not in the preferences"
 
@@ -35,8 +38,8 @@ level = json.load(open(sys.argv[1]))
 level["bricks"].append({"type": 19, "x": 3, "y": 3, "life": 1})
 json.dump(level, open(sys.argv[2], "w"))
 PY
-"$bin" sim --main 4 --assets "$tmp/assets" --data-dir "$tmp/q" --turns 0 | grep '"event":"guide"' >"$tmp/q1" || true
-"$bin" sim --main 4 --assets "$tmp/assets" --data-dir "$tmp/q" --turns 0 | grep '"event":"guide"' >"$tmp/q2" || true
+"$bin" sim --main 4 --assets "$tmp/assets" --data-dir "$tmp/q" --turns 0 | grep "$brick" >"$tmp/q1" || true
+"$bin" sim --main 4 --assets "$tmp/assets" --data-dir "$tmp/q" --turns 0 | grep "$brick" >"$tmp/q2" || true
 [ "$(cat "$tmp/q1")" = '{"event":"guide","key":"laser"}' ] || fail "laser not first: $(cat "$tmp/q1")"
 [ "$(cat "$tmp/q2")" = '{"event":"guide","key":"bomb"}' ] || fail "bomb not next: $(cat "$tmp/q2")"
 

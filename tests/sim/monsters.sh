@@ -28,7 +28,7 @@ cmp -s "$tmp/a" "$tmp/b" || fail "two runs of the same arguments differ"
 "$bin" sim --level "$tmp/monsters.json" --seed 7 "${aims[@]}" >"$tmp/c"
 "$bin" sim --level "$tmp/monsters.json" --seed 7 "${aims[@]}" >"$tmp/d"
 cmp -s "$tmp/c" "$tmp/d" || fail "two runs with --seed 7 differ"
-# The guide line the new monsters bring (after the start line) is read by guides.sh; here the turns.
+# The guide line the new monsters bring (after the start line) is read by brickguides.sh; here the turns.
 grep -q '"event":"guide"' "$tmp/a" || fail "no guide line for the monsters"
 sed -i '/"event":"guide"/d' "$tmp/a"
 

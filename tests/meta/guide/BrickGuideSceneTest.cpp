@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -39,12 +40,15 @@ std::vector<std::string> Board(BrickZone& zone) {
   return cells;
 }
 
-class GuideSceneTest : public SceneFixture {
+class BrickGuideSceneTest : public SceneFixture {
  protected:
   void SetUp() override {
     SceneFixture::SetUp();
     GuidePerformer::Instance().Reset();
-    GuideReport::onOpened = [this](const std::string& key) { opened_.push_back(key); };
+    // The brick guides only (lower-case keys); the one-time hints have their guide types' names.
+    GuideReport::onOpened = [this](const std::string& key) {
+      if (!key.empty() && std::islower(static_cast<unsigned char>(key[0]))) opened_.push_back(key);
+    };
   }
   void TearDown() override {
     GuideManager::openPopup = nullptr;
@@ -94,7 +98,7 @@ class GuideSceneTest : public SceneFixture {
 };
 }  // namespace
 
-TEST_F(GuideSceneTest, LevelThirtyTwoShowsTheColourGuideOnlyTheFirstTime) {
+TEST_F(BrickGuideSceneTest, LevelThirtyTwoShowsTheColourGuideOnlyTheFirstTime) {
   const char* level = R"({"width": 7, "height": 8, "ballNum": 5, "bricks": [
     {"type": 1, "x": 3, "y": 5, "life": 3, "brickColor": "Green"}]})";
   PlayLevel(level, 32);
@@ -107,7 +111,7 @@ TEST_F(GuideSceneTest, LevelThirtyTwoShowsTheColourGuideOnlyTheFirstTime) {
   EXPECT_EQ(opened_.size(), 1u) << "a second entry shows no guide";
 }
 
-TEST_F(GuideSceneTest, TheDemonstrationFiresByItselfAndReplaysUntilThePopupCloses) {
+TEST_F(BrickGuideSceneTest, TheDemonstrationFiresByItselfAndReplaysUntilThePopupCloses) {
   KeepPopupOpen();
   PlayLevel(kLaserLevel, 4);
   ASSERT_EQ(opened_, std::vector<std::string>{"laser"});
@@ -142,7 +146,7 @@ TEST_F(GuideSceneTest, TheDemonstrationFiresByItselfAndReplaysUntilThePopupClose
 
 // The level after a guide is the game it would have been without one, however long the
 // demonstration played before the popup closed.
-TEST_F(GuideSceneTest, TheLevelAfterTheGuidePlaysAsWithoutIt) {
+TEST_F(BrickGuideSceneTest, TheLevelAfterTheGuidePlaysAsWithoutIt) {
   auto playOut = [this](std::vector<std::string>& boards) {
     for (double aim : {10.0, -25.0, 35.0}) {
       ASSERT_TRUE(Shoot(aim));
@@ -169,7 +173,7 @@ TEST_F(GuideSceneTest, TheLevelAfterTheGuidePlaysAsWithoutIt) {
   EXPECT_EQ(plain, guided);
 }
 
-TEST_F(GuideSceneTest, AMissingDemonstrationStartsTheLevelAtOnce) {
+TEST_F(BrickGuideSceneTest, AMissingDemonstrationStartsTheLevelAtOnce) {
   overlay_ = (std::filesystem::temp_directory_path() / ("bb_guides_" + std::to_string(::getpid()))).string();
   std::filesystem::create_directories(overlay_ + "/GuideLevels");
   std::ofstream(overlay_ + "/GuideLevels/laser.json") << "{ not a level";
@@ -192,7 +196,7 @@ TEST_F(GuideSceneTest, AMissingDemonstrationStartsTheLevelAtOnce) {
   EXPECT_TRUE(Shoot(10));
 }
 
-TEST_F(GuideSceneTest, EveryShippedDemonstrationLoadsAndFires) {
+TEST_F(BrickGuideSceneTest, EveryShippedDemonstrationLoadsAndFires) {
   for (const GuideInfo& info : GuideConfig::GuideInfos()) {
     SCOPED_TRACE(info.guideKey);
     GuidePerformer::Instance().Reset();
