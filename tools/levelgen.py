@@ -44,9 +44,10 @@ LEVELBOT = os.path.join(ROOT, "tools", "levelbot.py")
 ROWS_BY_WIDTH = {7: 8, 9: 11, 11: 14}
 GOAL_KINDS = {"1", "5", "15", "16", "18", "31", "32", "33", "1+g", "1+b", "1+c"}
 MAX_ATTEMPTS = 6
-TOLERANCE = 0.12
+TOLERANCE = 0.08
+STILL = {3, 9, 14, 49, 52, 81}  # iron, nails and the holders never step down
 FIXED_AIMS = [-60, -30, 0, 30, 60]
-RANDOM_PLAYERS = 6
+RANDOM_PLAYERS = 10
 PLAYER_TURNS = 60
 BOT_SEEDS = [1, 2]
 BOT_MAX_TURNS = 40
@@ -125,7 +126,7 @@ def parse_span(text, hi):
 # ---------------------------------------------------------------------------------------------- boards
 
 def zombie(kind, x, y, life, color, rng):
-    e = {"type": 1 if kind.startswith("1") else int(kind), "x": x, "y": y, "life": life, "brickColor": color}
+    e = {"type": 1 if kind.startswith("1+") or kind == "1" else int(kind), "x": x, "y": y, "life": life, "brickColor": color}
     if kind == "1+g":
         side = rng.pick(["Top", "Left", "Right", "Top", "Bottom"])
         e["interfaceEntity"] = {"$type": "NormalZombieTileInfo", "zombieActionType": "GuardBar",
@@ -228,7 +229,8 @@ def build(row, seed, attempt, life_scale):
     top = rows - 1 + row["rows_above"]
     cells = [(x, y) for y in range(bottom, top + 1) for x in range(width)]
     balls = row["balls"]
-    zlife = max(1, round(balls * life_scale * (0.35 + 1.6 * d)))
+    # Bonus levels are there to be won: their bricks give way to a fraction of the balls.
+    zlife = max(1, round(balls * life_scale * (0.12 if bonus else 0.35 + 1.6 * d)))
     colors = row["colors"]
     zombie_kinds = [k for k in row["kinds"] if k in GOAL_KINDS]
     other_kinds = [k for k in row["kinds"] if k not in GOAL_KINDS]
@@ -392,17 +394,25 @@ def find_duplicates(levels):
 # ---------------------------------------------------------------------------------------------- checks
 
 def sim_game(binary, path, seed, aims):
+    """(result, closest): how the game ended and the lowest row a moving brick reached in it."""
     cmd = [binary, "sim", "--level", path, "--seed", str(seed), "--turns", str(len(aims))]
     for a in aims:
         cmd += ["--aim", f"{a:g}"]
     try:
         p = subprocess.run(cmd, capture_output=True, text=True, timeout=120)
     except subprocess.TimeoutExpired:
-        return "stuck"
+        return "stuck", 0
     if p.returncode != 0:
         raise SimError(f"{path}: the simulator refused it (exit {p.returncode}): {p.stderr.strip()}")
-    last = p.stdout.strip().splitlines()[-1] if p.stdout.strip() else "{}"
-    return json.loads(last).get("result", "unfinished")
+    result, closest = "unfinished", 99
+    for line in p.stdout.splitlines():
+        ev = json.loads(line)
+        if ev.get("event") in ("start", "turn"):
+            rows = [b["y"] for b in ev.get("bricks", []) if b["type"] not in STILL]
+            closest = min([closest] + rows)
+        elif ev.get("event") == "end":
+            result = ev.get("result", "unfinished")
+    return result, (0 if result == "lost" else closest)
 
 
 def bot(binary, path, seed, extra=()):
@@ -434,15 +444,21 @@ def check(binary, path, row, seed):
     rows = ROWS_BY_WIDTH[row["width"]]
     m = {"fixed_wins": 0, "random_wins": 0}
     sim_game(binary, path, seed, [])  # loads at all
+    pressure = []
     for a in FIXED_AIMS:
-        m["fixed_wins"] += sim_game(binary, path, seed, [a] * PLAYER_TURNS) == "won"
+        result, closest = sim_game(binary, path, seed, [a] * PLAYER_TURNS)
+        m["fixed_wins"] += result == "won"
+        pressure.append(1 - min(closest, rows - 1) / (rows - 1))
     rng = Rand(seed, row["id"], "players")
     for _ in range(RANDOM_PLAYERS):
         aims = [round(rng.uniform() * 150 - 75, 1) for _ in range(PLAYER_TURNS)]
-        m["random_wins"] += sim_game(binary, path, seed, aims) == "won"
+        result, closest = sim_game(binary, path, seed, aims)
+        m["random_wins"] += result == "won"
+        pressure.append(1 - min(closest, rows - 1) / (rows - 1))
     fixed_rate = m["fixed_wins"] / len(FIXED_AIMS)
     random_rate = m["random_wins"] / RANDOM_PLAYERS
     m["fixed_rate"], m["random_rate"] = fixed_rate, random_rate
+    m["pressure"] = round(sum(pressure) / len(pressure), 4)
     verdict = ""
     if not bonus and fixed_rate == 1 and random_rate == 1:
         verdict = "easy: any aim wins"
@@ -476,8 +492,14 @@ def check(binary, path, row, seed):
 
 
 def measure(m, rows):
-    """0 (anyone wins) to 1 (only the best aims win, with the bricks at the cannon)."""
-    d = 0.3 * (1 - m["fixed_rate"]) + 0.3 * (1 - m["random_rate"])
+    """0 (anyone wins, the bricks stay far) to 1 (only the best aims win, with the bricks at the cannon).
+
+    The share of plain players (fixed aims and random ones) who lose, how close the bricks came to the
+    cannon in their games, how close they came in the bot's, and how few aims win a turn (the bot's
+    margin) or whether a less careful player than the bot loses.
+    """
+    players = len(FIXED_AIMS) + RANDOM_PLAYERS
+    d = 0.35 * (1 - (m["fixed_wins"] + m["random_wins"]) / players) + 0.25 * m["pressure"]
     if "bot_closest" in m:
         d += 0.2 * max(0.0, min(1.0, 1 - m["bot_closest"] / (rows - 1)))
     else:
@@ -537,7 +559,7 @@ def make_level(name, row, args, start_attempt=0):
         if not verdict:
             if kept is None or abs(gap) < abs(row["difficulty"] - kept[1]["difficulty"]):
                 kept = (level, m)
-            if abs(gap) <= TOLERANCE or row["type"] == "Bonus":
+            if abs(gap) <= TOLERANCE:
                 break
         # Steer the next candidate: easier when refused as hard or above the target, harder otherwise.
         harder = verdict.startswith("easy") or (not verdict and gap > 0)

@@ -121,8 +121,9 @@ def width_of(level):
 
 
 def target(level):
-    base = 0.12 + 0.70 * (level - 1) / 449
-    return round(min(0.95, max(0.02, base + TEN_SHAPE[level % 10])), 3)
+    # The measure cannot go below about 0.1: even a walk-over leaves the bricks some rows from the cannon.
+    base = 0.20 + 0.65 * (level - 1) / 449
+    return round(min(0.95, max(0.12, base + TEN_SHAPE[level % 10])), 3)
 
 
 def main_rows():
@@ -160,7 +161,7 @@ def bonus_rows():
             "id": f"B{n}", "type": "Bonus", "width": width, "colors": "|".join(COLORS[:color_count(level - 1)]),
             "kinds": "|".join(BONUS_KINDS), "new": "", "guide": "", "prop": "",
             "goal_min": 8 + n // 5, "goal_max": 12 + n // 4, "rows_above": 0,
-            "balls": 10 + level // 5, "difficulty": 0.05,
+            "balls": 10 + level // 5, "difficulty": 0.01,
         })
     return rows
 
