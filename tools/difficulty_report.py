@@ -191,7 +191,7 @@ def main(argv):
     except (OSError, ValueError) as e:
         print(f"difficulty_report: {e}", file=sys.stderr)
         return 2
-    except levelgen.SimError as e:
+    except (levelgen.SimError, levelgen.FileRefused) as e:
         print(f"difficulty_report: {e}", file=sys.stderr)
         return 2
     if not levels:

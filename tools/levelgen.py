@@ -58,6 +58,10 @@ class SimError(Exception):
     pass
 
 
+class FileRefused(Exception):
+    """A table or level file that cannot be used; its message names the file."""
+
+
 class Rand:
     """splitmix64: our own generator, so the levels never change with the Python version."""
 
@@ -93,17 +97,23 @@ class Rand:
 # ---------------------------------------------------------------------------------------------- design
 
 def read_design(path):
-    with open(path, newline="") as f:
-        rows = list(csv.DictReader(f))
+    try:
+        with open(path, newline="") as f:
+            rows = list(csv.DictReader(f))
+    except (OSError, UnicodeError, csv.Error) as e:
+        raise FileRefused(f"{path}: cannot be read: {e}")
     out = {}
-    for r in rows:
-        for k in ("width", "goal_min", "goal_max", "rows_above", "balls"):
-            r[k] = int(r[k])
-        r["difficulty"] = float(r["difficulty"])
-        for k in ("colors", "kinds", "new"):
-            r[k] = [x for x in r[k].split("|") if x]
+    for i, r in enumerate(rows, start=2):
+        try:
+            for k in ("width", "goal_min", "goal_max", "rows_above", "balls"):
+                r[k] = int(r[k])
+            r["difficulty"] = float(r["difficulty"])
+            for k in ("colors", "kinds", "new"):
+                r[k] = [x for x in r[k].split("|") if x]
+        except (KeyError, TypeError, ValueError, AttributeError) as e:
+            raise FileRefused(f"{path}: line {i}: {e}")
         if r["width"] not in ROWS_BY_WIDTH:
-            raise SystemExit(f"levelgen: {path}: {r['id']}: width must be 7, 9 or 11")
+            raise FileRefused(f"{path}: line {i}: width must be 7, 9 or 11")
         out[r["id"]] = r
     return out
 
@@ -520,14 +530,26 @@ def target_path(out, name):
     return os.path.join(out, "Levels" if kind == "L" else "BonusLevels", n + ".json")
 
 
+def load_json(path):
+    try:
+        with open(path, "rb") as f:
+            data = json.loads(f.read(8 << 20).decode("utf-8"))
+    except (OSError, UnicodeError, ValueError) as e:
+        raise FileRefused(f"{path}: not a level file: {e}")
+    if not isinstance(data, dict) or not isinstance(data.get("bricks"), list):
+        raise FileRefused(f"{path}: not a level file: no list of bricks")
+    return data
+
+
 def hand_level(hand, name):
     if not hand:
         return None
     p = target_path(hand, name)
-    if not os.path.isfile(p):
+    if not os.path.lexists(p):
         return None
-    with open(p) as f:
-        return json.load(f)
+    if not os.path.isfile(p):
+        raise FileRefused(f"{p}: not a regular file")
+    return load_json(p)
 
 
 def make_level(name, row, args, start_attempt=0):
@@ -539,7 +561,7 @@ def make_level(name, row, args, start_attempt=0):
             f.write(level_text(hand))
         if args.no_check:
             return hand, {"hand": True}, ""
-        m, verdict = check(args.bin, path, row, args.seed)
+        m, verdict = check(args.bin, target_path(args.hand, name), row, args.seed)
         m["hand"] = True
         return hand, m, verdict and f"hand-made level refused: {verdict}"
     scale, kept = 1.0, None
@@ -584,12 +606,18 @@ def main(argv):
     ap.add_argument("--hand", help="folder of hand-made levels (Levels/N.json, BonusLevels/N.json) to use instead")
     ap.add_argument("--bin", default=os.path.join(ROOT, "build", "brickball"), help="the game binary")
     ap.add_argument("--jobs", type=int, default=3, help="levels checked at once (1 to 4; each runs the bot's own 4)")
+    ap.add_argument("--against", action="append", metavar="DIR",
+                    help="level files (DIR/*.json) no level may repeat (default: assets/ChallengeLevels)")
     ap.add_argument("--no-check", action="store_true", help="write the files only; no simulator runs")
     ap.add_argument("-v", "--verbose", action="store_true", help="a line per level on stderr")
     args = ap.parse_args(argv)
     if args.seed < 0:
         ap.error("--seed must be 0 or more")
-    design = read_design(args.design)
+    try:
+        design = read_design(args.design)
+    except FileRefused as e:
+        print(f"levelgen: {e}", file=sys.stderr)
+        return 2
     names = [f"L{n}" for n in parse_span(args.levels, 450)] + [f"B{n}" for n in parse_span(args.bonus, 45)]
     if not names:
         ap.error("give --levels and/or --bonus")
@@ -601,6 +629,19 @@ def main(argv):
     os.makedirs(os.path.join(args.out, "Levels"), exist_ok=True)
     os.makedirs(os.path.join(args.out, "BonusLevels"), exist_ok=True)
     jobs = max(1, min(4, args.jobs))
+    others = []
+    for folder in args.against if args.against is not None else [os.path.join(ROOT, "assets", "ChallengeLevels")]:
+        if not os.path.isdir(folder):
+            print(f"levelgen: {folder}: not a folder", file=sys.stderr)
+            return 2
+        for fn in sorted(os.listdir(folder)):
+            path = os.path.join(folder, fn)
+            if fn.endswith(".json") and os.path.isfile(path):
+                try:
+                    others.append(("@" + os.path.relpath(path, ROOT), load_json(path)))
+                except FileRefused as e:
+                    print(f"levelgen: {e}", file=sys.stderr)
+                    return 2
 
     results, failures = {}, []
 
@@ -620,7 +661,8 @@ def main(argv):
             # Same boards: the later level is built again from its next attempts (in order, so the
             # outcome never depends on which check finished first).
             for _ in range(3):
-                dups = find_duplicates([(n, results[n][0]) for n in names if results[n][0] is not None])
+                dups = [d for d in find_duplicates(others + [(n, results[n][0]) for n in names if results[n][0] is not None])
+                        if not d[0].startswith("@")]
                 if not dups:
                     break
                 for name, earlier in dups:
@@ -633,9 +675,10 @@ def main(argv):
                     results[name] = (level, m)
                     if note:
                         failures.append(f"{name}: {note}")
-            for name, earlier in find_duplicates([(n, results[n][0]) for n in names if results[n][0] is not None]):
-                failures.append(f"{name}: the same board as {earlier}")
-    except SimError as e:
+            for name, earlier in find_duplicates(others + [(n, results[n][0]) for n in names if results[n][0] is not None]):
+                if not name.startswith("@"):
+                    failures.append(f"{name}: the same board as {earlier}")
+    except (SimError, FileRefused) as e:
         print(f"levelgen: {e}", file=sys.stderr)
         return 2
 

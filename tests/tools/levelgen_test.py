@@ -250,15 +250,29 @@ class Checks(unittest.TestCase):
             size = int.from_bytes(png[idat - 4:idat], "big")
             self.assertEqual(len(zlib.decompress(png[idat + 4:idat + 4 + size])), h * (1 + 3 * w))
 
-    def test_a_level_the_game_refuses_stops_the_run(self):
-        with tempfile.TemporaryDirectory() as tmp:
-            hand = os.path.join(tmp, "hand")
-            os.makedirs(os.path.join(hand, "Levels"))
-            with open(os.path.join(hand, "Levels", "1.json"), "w") as f:
-                json.dump({"width": 7, "bricks": [{"type": 2, "x": 1, "y": 4, "life": 3}]}, f)  # no tile info
-            p = generate(os.path.join(tmp, "out"), "--levels", "1", "--hand", hand)
-            self.assertEqual(p.returncode, 2)
-            self.assertIn("the simulator refused it", p.stderr)
+    def test_a_file_that_cannot_be_used_stops_the_run_with_one_line_naming_it(self):
+        cases = [
+            ("a triangle without its tile", '{"width": 7, "bricks": [{"type": 2, "x": 1, "y": 4, "life": 3}]}',
+             "the simulator refused it"),
+            ("not JSON", '{"width": 7, "bricks": [', "not a level file"),
+            ("no bricks", '{"width": 7}', "not a level file: no list of bricks"),
+            ("a folder", None, "not a regular file"),
+        ]
+        for what, text, message in cases:
+            with self.subTest(what), tempfile.TemporaryDirectory() as tmp:
+                path = os.path.join(tmp, "hand", "Levels", "1.json")
+                os.makedirs(os.path.dirname(path))
+                if text is None:
+                    os.mkdir(path)
+                else:
+                    with open(path, "w") as f:
+                        f.write(text)
+                p = generate(os.path.join(tmp, "out"), "--levels", "1", "--hand", os.path.join(tmp, "hand"))
+                self.assertEqual(p.returncode, 2, p.stderr)
+                lines = p.stderr.strip().splitlines()
+                self.assertEqual(len(lines), 1, p.stderr)
+                self.assertIn(path, lines[0])
+                self.assertIn(message, lines[0])
 
 
 if __name__ == "__main__":
