@@ -43,7 +43,7 @@ DESIGN = os.path.join(ROOT, "tools", "levels", "design.csv")
 LEVELBOT = os.path.join(ROOT, "tools", "levelbot.py")
 ROWS_BY_WIDTH = {7: 8, 9: 11, 11: 14}
 GOAL_KINDS = {"1", "5", "15", "16", "18", "31", "32", "33", "1+g", "1+b", "1+c"}
-MAX_ATTEMPTS = 6
+MAX_ATTEMPTS = 8
 TOLERANCE = 0.08
 STILL = {3, 9, 14, 49, 52, 81}  # iron, nails and the holders never step down
 FIXED_AIMS = [-60, -30, 0, 30, 60]
@@ -105,7 +105,7 @@ def read_design(path):
     out = {}
     for i, r in enumerate(rows, start=2):
         try:
-            for k in ("width", "goal_min", "goal_max", "rows_above", "balls"):
+            for k in ("width", "goal_min", "goal_max", "rows_above", "balls", "min_turns"):
                 r[k] = int(r[k])
             r["difficulty"] = float(r["difficulty"])
             for k in ("colors", "kinds", "new"):
@@ -485,6 +485,9 @@ def check(binary, path, row, seed):
         m["bot_closest"] = min(r["closest"] for r in reps)
         m["bot_stars"] = min(r["stars"] for r in reps)
         m["aims"] = reps[0]["aims"]
+    if not verdict and reps and m["bot_turns"] < row["min_turns"]:
+        turns = m["bot_turns"]
+        verdict = f"easy: the bot won it in {turns} turn{'' if turns == 1 else 's'}, under {row['min_turns']}"
     margin = margin_of(reps[0]) if reps else None
     if margin is not None:
         m["margin_min"], m["margin_mean"] = margin
@@ -502,24 +505,23 @@ def check(binary, path, row, seed):
 
 
 def measure(m, rows):
-    """0 (anyone wins, the bricks stay far) to 1 (only the best aims win, with the bricks at the cannon).
+    """0 (anyone wins at once, the bricks stay far) to 1 (only the best aims win, late, with the bricks at the cannon).
 
     The share of plain players (fixed aims and random ones) who lose, how close the bricks came to the
-    cannon in their games, how close they came in the bot's, and how few aims win a turn (the bot's
-    margin) or whether a less careful player than the bot loses.
+    cannon in their games and in the bot's, how many volleys the bot needed, and how few aims win a
+    turn (the bot's margin) or whether a less careful player than the bot loses.
     """
     players = len(FIXED_AIMS) + RANDOM_PLAYERS
-    d = 0.35 * (1 - (m["fixed_wins"] + m["random_wins"]) / players) + 0.25 * m["pressure"]
+    d = 0.3 * (1 - (m["fixed_wins"] + m["random_wins"]) / players) + 0.2 * m["pressure"]
     if "bot_closest" in m:
-        d += 0.2 * max(0.0, min(1.0, 1 - m["bot_closest"] / (rows - 1)))
+        d += 0.15 * max(0.0, min(1.0, 1 - m["bot_closest"] / (rows - 1)))
+        d += 0.15 * max(0.0, min(1.0, (m["bot_turns"] - 1) / 12))
     else:
-        d += 0.2
+        d += 0.3
     if "margin_mean" in m:
         d += 0.2 * max(0.0, 1 - m["margin_mean"] / 10)
     elif "coarse_won" in m:
         d += 0.0 if m["coarse_won"] else 0.2
-    elif "bot_turns" in m:
-        d += 0.2 * min(1.0, m["bot_turns"] / 25)
     return round(d, 4)
 
 

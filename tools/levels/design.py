@@ -18,6 +18,8 @@ kept in the repo so a change to it shows in review). Columns:
   rows_above rows of bricks above the visible board at the start (they arrive as the board steps down)
   balls      the cannon's balls at the start
   difficulty target of the difficulty measure, 0 (anyone wins) to 1 (only the best aims win, barely)
+  min_turns  the fewest volleys the level bot may need: a level cleared in fewer is too easy (one
+             volley on the first levels, more as the game goes on, one more on special levels)
 """
 import csv
 import os
@@ -143,8 +145,10 @@ def main_rows():
         goal_max = goal_min + 2 + level // 60
         rows_above = 0 if level <= 3 else min(12, 1 + level // 35 + (2 if special else 0))
         balls = min(80, 5 + level // 6 + (width - 7) * 2 + (3 if special else 0))
+        min_turns = (1 if level <= 3 else 2 if level < 40 else 3 if level < 100 else 4 if level < 220 else 5)
+        min_turns += 1 if special else 0
         rows.append({
-            "id": f"L{level}", "type": "Special" if special else "Main", "width": width,
+            "id": f"L{level}", "type": "Special" if special else "Main", "width": width, "min_turns": min_turns,
             "colors": "|".join(COLORS[:color_count(level)]), "kinds": "|".join(known), "new": "|".join(new),
             "guide": guide, "prop": props.get(level, ""), "goal_min": goal_min, "goal_max": goal_max,
             "rows_above": rows_above, "balls": balls, "difficulty": target(level),
@@ -161,13 +165,13 @@ def bonus_rows():
             "id": f"B{n}", "type": "Bonus", "width": width, "colors": "|".join(COLORS[:color_count(level - 1)]),
             "kinds": "|".join(BONUS_KINDS), "new": "", "guide": "", "prop": "",
             "goal_min": 8 + n // 5, "goal_max": 12 + n // 4, "rows_above": 0,
-            "balls": 10 + level // 5, "difficulty": 0.01,
+            "balls": 10 + level // 5, "difficulty": 0.01, "min_turns": 1,
         })
     return rows
 
 
 FIELDS = ["id", "type", "width", "colors", "kinds", "new", "guide", "prop", "goal_min", "goal_max",
-          "rows_above", "balls", "difficulty"]
+          "rows_above", "balls", "difficulty", "min_turns"]
 
 
 def main(argv):
