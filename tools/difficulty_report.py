@@ -125,7 +125,7 @@ class Canvas:
                 + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
-def plot(path, levels, last=None):
+def plot(path, levels, last=None, targets=None):
     mains = {int(n[1:]): m for n, m in levels.items() if n[0] == "L"}
     bonus = {int(n[1:]): m for n, m in levels.items() if n[0] == "B"}
     top = last or max([10] + [((max(mains) + 9) // 10) * 10 if mains else 10] +
@@ -152,10 +152,13 @@ def plot(path, levels, last=None):
             c.text(X(lv + 0.5) - 4 * len(str(lv)), up + ph + 8, str(lv), (90, 90, 90))
     c.line(left, up, left, up + ph, (60, 60, 60))
     c.line(left, up + ph, left + pw, up + ph, (60, 60, 60))
+    # The design's target over the whole range drawn, measured or not.
+    target = dict(targets or {})
+    target.update({n: m["target"] for n, m in mains.items() if "target" in m})
+    for a in range(1, top):
+        if a in target and a + 1 in target:
+            c.line(X(a), Y(target[a]), X(a + 1), Y(target[a + 1]), (160, 160, 160), 2)
     ordered = sorted(mains)
-    for a, b in zip(ordered, ordered[1:]):
-        if b == a + 1:
-            c.line(X(a), Y(mains[a]["target"]), X(b), Y(mains[b]["target"]), (160, 160, 160), 2)
     for a, b in zip(ordered, ordered[1:]):
         if b == a + 1 and "difficulty" in mains[a] and "difficulty" in mains[b]:
             c.line(X(a), Y(mains[a]["difficulty"]), X(b), Y(mains[b]["difficulty"]), (40, 90, 200), 2)
@@ -197,8 +200,14 @@ def main(argv):
     if not levels:
         print("difficulty_report: no levels to report", file=sys.stderr)
         return 2
+    try:
+        design = levelgen.read_design(a.design)
+    except levelgen.FileRefused as e:
+        print(f"difficulty_report: {e}", file=sys.stderr)
+        return 2
+    targets = {int(n[1:]): r["difficulty"] for n, r in design.items() if n[0] == "L"}
     write_csv(a.csv, levels)
-    plot(a.png, levels, 450 if a.full else None)
+    plot(a.png, levels, 450 if a.full else None, targets)
     return 0
 
 
