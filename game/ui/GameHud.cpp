@@ -42,6 +42,7 @@
 #include "game/cannon/Character.h"
 #include "game/cannon/Ids.h"
 #include "game/framework/table/Table.h"
+#include "game/meta/guide/GuideConfig.h"
 #include "game/meta/guide/GuideController.h"
 #include "game/meta/prop/PropModel.h"
 #include "game/platform/GameAnalytics.h"
@@ -241,7 +242,7 @@ void GameHud::TryTriggerGuide() {
   };
   if (level == 1) {
     trigger(EGuideType::Operate, nullptr);
-  } else if (level == GuideController::kSwapBallsGuideLevel && guides->NeedGuide(EGuideType::ChangeBall)) {
+  } else if (level == GuideConfig::swapBallsGuideLevel && guides->NeedGuide(EGuideType::ChangeBall)) {
     Character* cannon = gc->character ? gc->character : Character::Instance();
     if (cannon)
       ButtonGuideDialog::ShowDialog(EGuideType::ChangeBall, GuideController::kChangeBallText,

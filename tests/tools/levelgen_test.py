@@ -26,8 +26,10 @@ REPORT = os.path.join(ROOT, "tools", "difficulty_report.py")
 SPECIFY = {32: "color_zombie"}
 ZOMBIE_GUIDES = [("shield_monster", "1+g"), ("miners_monster", "1+b"), ("change_color_zombie", "1+c")]
 KIND_GUIDES = [("6", "laser"), ("7", "laser"), ("8", "laser"), ("19", "bomb"), ("10", "scattering"),
-               ("22", "lightning"), ("34", "ice_bomb"), ("25", "cross_rotating_brick"), ("26", "firecracker"),
-               ("27", "firecracker"), ("28", "firecracker"), ("29", "air_craft"), ("40", "zombie_box"), ("43", "gear")]
+               ("22", "lightning"), ("5", "bomb_monster"), ("31", "bomb_monster"), ("34", "ice_bomb"), ("18", "ghost"),
+               ("25", "cross_rotating_brick"), ("26", "firecracker"), ("27", "firecracker"), ("28", "firecracker"),
+               ("29", "air_craft"), ("40", "zombie_box"), ("43", "gear"), ("16", "shield_monster"),
+               ("32", "miners_monster"), ("33", "jump_monster")]
 
 
 def generate(out, *args):
@@ -151,7 +153,8 @@ class DesignTable(unittest.TestCase):
                 shown.add(due)
                 order.append(due)
                 self.assertEqual(r["type"], "Main", f"a guide on level {n}, a special level")
-        kind_order = list(dict.fromkeys(k for _, k in KIND_GUIDES))
+        # Keys the zombie behaviours bring first (the shield and miner monsters share them) are left out.
+        kind_order = [k for k in dict.fromkeys(k for _, k in KIND_GUIDES) if k not in dict(ZOMBIE_GUIDES)]
         self.assertEqual([k for k in order if k in kind_order], kind_order)
         self.assertEqual([k for k in order if k in dict(ZOMBIE_GUIDES)], [k for k, _ in ZOMBIE_GUIDES])
         self.assertEqual(self.d["L32"]["guide"], "color_zombie")

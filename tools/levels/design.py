@@ -44,10 +44,10 @@ INTRODUCTIONS = [
     (17, ["15"], ""),                # coin zombies
     (19, ["36"], ""),                # double ice (its one-time hint)
     (21, ["22"], "lightning"),
-    (23, ["5"], ""),                 # bomb zombies
+    (23, ["5"], "bomb_monster"),     # bomb zombies
     (24, ["80"], ""),                # iron triangles (their one-time hint)
     (27, ["34"], "ice_bomb"),
-    (29, ["18"], ""),                # ghosts
+    (29, ["18"], "ghost"),
     (31, ["1+g"], "shield_monster"),
     (34, ["25"], "cross_rotating_brick"),
     (37, ["21"], ""),                # the wheel
@@ -55,16 +55,16 @@ INTRODUCTIONS = [
     (41, ["11"], ""),                # big bricks
     (43, ["81"], ""),                # iron boxes
     (44, ["29"], "air_craft"),
-    (47, ["16"], ""),                # shield monsters
+    (47, ["16"], ""),                # shield monsters: their guide came with the guard bars
     (48, ["1+b"], "miners_monster"),
-    (51, ["32"], ""),                # miner monsters
+    (51, ["32"], ""),                # miner monsters: their guide came with the miners
     (53, ["40"], "zombie_box"),
     (54, ["43"], "gear"),
     (57, ["1+c"], "change_color_zombie"),
     (58, ["38"], ""),                # sponges
     (61, ["23"], ""),                # portals
     (63, ["35"], ""),                # bullet bags
-    (64, ["33"], ""),                # jumpers
+    (64, ["33"], "jump_monster"),
     (67, ["42"], ""),                # dyes
     (68, ["51"], ""),                # tombstones
     (71, ["41"], ""),                # springs
@@ -80,7 +80,7 @@ INTRODUCTIONS = [
     (91, ["49"], ""),                # sinks
     (93, ["44"], ""),                # summoning tombstones
     (94, ["50"], ""),                # magic blocks
-    (97, ["31"], ""),                # throwers
+    (97, ["31"], ""),                # throwers: the bomb zombies' guide has been seen
     (98, ["52"], ""),                # conveyors
 ]
 COLOR_GUIDE_LEVEL = 32

@@ -14,19 +14,21 @@ const std::vector<std::pair<std::string, ZombieActionType>>& GuideConfig::Zombie
   return table;
 }
 
-// Pickups first, then what explodes (the bomb before the monster that carries one), the bricks that
-// steer or stop balls, and last the monsters that move on their own.
+// The order the levels teach them in: the lasers, the bomb, the scattering ball and the thunder box;
+// then the bomb zombies, the ice bomb and the ghosts; the bricks that steer or stop balls and the
+// exploders that clear lines; last the monsters that move on their own.
 const std::vector<std::pair<BrickType, std::string>>& GuideConfig::BrickGuideKey() {
   static const std::vector<std::pair<BrickType, std::string>> table = {
       {BrickType::HorLaser, "laser"},
       {BrickType::VerLaser, "laser"},
       {BrickType::CrossLaser, "laser"},
       {BrickType::Bomb, "bomb"},
-      {BrickType::BombMonster, "bomb_monster"},
-      {BrickType::ThrowBombMonster, "bomb_monster"},
       {BrickType::Scattering, "scattering"},
       {BrickType::Lightning, "lightning"},
+      {BrickType::BombMonster, "bomb_monster"},
+      {BrickType::ThrowBombMonster, "bomb_monster"},
       {BrickType::IceBrick, "ice_bomb"},
+      {BrickType::Ghost, "ghost"},
       {BrickType::CrossRotatingBrick, "cross_rotating_brick"},
       {BrickType::HorFirecracker, "firecracker"},
       {BrickType::VerFirecracker, "firecracker"},
@@ -34,7 +36,10 @@ const std::vector<std::pair<BrickType, std::string>>& GuideConfig::BrickGuideKey
       {BrickType::Aircraft, "air_craft"},
       {BrickType::ZombieBox, "zombie_box"},
       {BrickType::Gear, "gear"},
-      {BrickType::Ghost, "ghost"},
+      // The shield and miner monsters are the guard-bar and burrowing zombies of the endless rows: they
+      // bring those zombies' guides when met first.
+      {BrickType::ShieldMonster, "shield_monster"},
+      {BrickType::MinersMonster, "miners_monster"},
       {BrickType::JumpMonster, "jump_monster"},
   };
   return table;

@@ -20,8 +20,6 @@ class OperateGuide;
 class GuideController : public MonoSingleton<GuideController> {
  public:
   static constexpr const char* kFinishPrefix = "guide_finish_";
-  // The level whose start teaches the cannon's colour switch.
-  static constexpr int kSwapBallsGuideLevel = 32;
   static constexpr const char* kChangeBallText = "Tap the cannon to switch the colour of the ball.";
   // Hints that belong to level numbers (aiming, the colour switch, the props) are raised only while
   // this is set; a level played from a file has no number of its own.

@@ -74,7 +74,8 @@ TEST_F(GuideManagerTest, ChoosesByLevelThenZombieBehaviourThenBrickKind) {
       {"a bomb before its monster", 1, {BrickType::BombMonster, BrickType::Bomb}, ZombieActionType::None, "bomb"},
       {"a ghost", 1, {BrickType::Ghost}, ZombieActionType::None, "ghost"},
       {"a jumper", 1, {BrickType::JumpMonster}, ZombieActionType::None, "jump_monster"},
-      {"a box before a ghost", 1, {BrickType::Ghost, BrickType::ZombieBox}, ZombieActionType::None, "zombie_box"},
+      {"a ghost before a box", 1, {BrickType::ZombieBox, BrickType::Ghost}, ZombieActionType::None, "ghost"},
+      {"a shield monster brings the guard bar's guide", 1, {BrickType::ShieldMonster}, ZombieActionType::None, "shield_monster"},
       {"a kind no guide teaches", 1, {BrickType::Iron, BrickType::WoodBlock}, ZombieActionType::None, ""},
   };
   for (const Case& c : cases) {
