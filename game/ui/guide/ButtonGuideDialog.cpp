@@ -2,16 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/cannon/GameCamera.h"
-#include "game/flow/GameController.h"
 #include "game/framework/Palette.h"
 #include "game/meta/guide/GuideController.h"
 #include "game/ui/UiBuild.h"
@@ -110,35 +107,4 @@ void ButtonGuideDialog::Layout() {
     y = std::clamp(y, half + 12, std::max(half + 12, size.y - half - 12));
     msg.rect->anchoredPosition = {size.x / 2, y};
   }
-}
-
-void ButtonGuideDialog::Update() {
-  Dialog::Update();
-  if (isClosing()) return;
-  GameController* gc = GameController::Instance();
-  if (gc && gc->GameState() == GameController::State::Stop) {
-    Dismiss();
-    return;
-  }
-  eng::Engine* e = eng::Engine::Current();
-  eng::Input* in = e ? e->Get<eng::Input>() : nullptr;
-  // The press is not taken: it goes on to the brick or the cannon under it as a tap.
-  if (in && in->PointerDown()) {
-    Close();
-    return;
-  }
-  Layout();
-}
-
-void ButtonGuideDialog::Close(Callback onComplete, bool) {
-  if (isClosing()) return;
-  HandAnim.Kill();
-  if (!dismissed_)
-    if (GuideController* guides = GuideController::Instance()) guides->GuideComplement(dialogContext.T);
-  Dialog::Close(std::move(onComplete), false);
-}
-
-void ButtonGuideDialog::Dismiss() {
-  dismissed_ = true;
-  Close();
 }

@@ -1,9 +1,6 @@
 #pragma once
-#include "engine/tween/Sequence.h"
-#include "game/ui/dialog/ContextDialog.h"
 #include "game/ui/guide/ButtonGuideDialogContext.h"
-#include "game/ui/guide/GuideNote.h"
-#include "game/ui/guide/GuideSpotlight.h"
+#include "game/ui/guide/HintDialog.h"
 
 namespace eng {
 class Canvas;
@@ -12,21 +9,16 @@ class Text;
 }  // namespace eng
 
 // A hint pointing at an object of the game world (the cannon, a brick): the screen dims round it, a
-// hand under it (over it, when there is no room below) pulses and a note says what to do. It takes no press: the first press anywhere
-// closes it and finishes the hint, and goes on to what it lands on (an iron triangle under it turns).
-// It opens and closes at once and without a sound.
-class ButtonGuideDialog : public ContextDialog<ButtonGuideDialogContext> {
+// hand under it (over it, when there is no room below) pulses and a note says what to do. The press
+// that closes it goes on to what it lands on (an iron triangle under it turns).
+class ButtonGuideDialog : public HintDialog<ButtonGuideDialogContext> {
  public:
   static constexpr const char* kName = "ButtonGuideDialog";
   static constexpr float kHandDrop = 0.7f;  // world units from the object down to the fingertip
 
   // Set by the template.
-  eng::Canvas* canvas = nullptr;
   eng::RectTransform* hand = nullptr;      // under the object, pointing up
   eng::RectTransform* handAbove = nullptr;  // over it, pointing down: for an object low on the screen
-  GuideNote msg;
-  GuideSpotlight spotlight;
-  eng::Sequence HandAnim;
 
   // Opens the hint t with its text at a world point; null when a button hint is showing already.
   static ButtonGuideDialog* ShowDialog(EGuideType t, const std::string& msg, eng::Vec3 at);
@@ -37,21 +29,12 @@ class ButtonGuideDialog : public ContextDialog<ButtonGuideDialogContext> {
   static eng::GameObject* BuildTemplate(eng::GameObject* parent);
 
   using Dialog::Show;
-  using Dialog::Close;
-  using Dialog::ShowAppearance;
   void Show() override;
-  void ShowAppearance() override {}
-  // Every close finishes the hint except a dismissal.
-  void Close(Callback onComplete, bool isCloseAnim) override;
-  void Dismiss();
-  bool LetsPressesThrough() const override { return true; }
 
  protected:
-  void Update() override;
+  void Layout() override;
 
  private:
-  void Layout();
   // The hand in use: under the object unless it would leave the screen.
   eng::RectTransform* Hand() const;
-  bool dismissed_ = false;
 };

@@ -1,15 +1,12 @@
 #include "game/ui/guide/PropGuideDialog.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/flow/EventListener.h"
-#include "game/flow/GameController.h"
 #include "game/flow/Reg.h"
 #include "game/framework/Palette.h"
 #include "game/meta/guide/GuideController.h"
@@ -111,47 +108,17 @@ void PropGuideDialog::Layout() {
   if (msg.rect) msg.rect->anchoredPosition = {size.x / 2, top + kNoteGap + GuideHand::kSize.y};
 }
 
-void PropGuideDialog::Update() {
-  Dialog::Update();
-  if (isClosing()) return;
-  GameController* gc = GameController::Instance();
-  if (gc && gc->GameState() == GameController::State::Stop) {
-    Dismiss();
-    return;
-  }
-  eng::Engine* e = eng::Engine::Current();
-  eng::Input* in = e ? e->Get<eng::Input>() : nullptr;
-  // A press anywhere closes the hint and goes on to whatever it lands on.
-  if (in && in->PointerDown()) {
-    Close();
-    return;
-  }
-  Layout();
-}
-
 void PropGuideDialog::OnUseProp(AppEvent&) { Close(); }
 
-void PropGuideDialog::Close(Callback onComplete, bool) {
-  if (isClosing()) return;
-  HandAnim.Kill();
-  if (listening_) {
-    Reg::EventDispatcher().RemoveEventListener(AppEventType::USE_PROP, EventListener(this, &PropGuideDialog::OnUseProp));
-    listening_ = false;
-  }
-  if (!dismissed_)
-    if (GuideController* guides = GuideController::Instance()) guides->GuideComplement(dialogContext.T);
-  Dialog::Close(std::move(onComplete), false);
+void PropGuideDialog::StopListening() {
+  if (!listening_) return;
+  Reg::EventDispatcher().RemoveEventListener(AppEventType::USE_PROP, EventListener(this, &PropGuideDialog::OnUseProp));
+  listening_ = false;
 }
 
-void PropGuideDialog::Dismiss() {
-  dismissed_ = true;
-  Close();
-}
+void PropGuideDialog::OnClosing() { StopListening(); }
 
 void PropGuideDialog::OnDestroy() {
-  if (listening_) {
-    Reg::EventDispatcher().RemoveEventListener(AppEventType::USE_PROP, EventListener(this, &PropGuideDialog::OnUseProp));
-    listening_ = false;
-  }
+  StopListening();
   Dialog::OnDestroy();
 }

@@ -2,10 +2,7 @@
 #include <string>
 
 #include "engine/core/Life.h"
-#include "engine/tween/Sequence.h"
-#include "game/ui/dialog/ContextDialog.h"
-#include "game/ui/guide/GuideNote.h"
-#include "game/ui/guide/GuideSpotlight.h"
+#include "game/ui/guide/HintDialog.h"
 #include "game/ui/guide/PropGuideDialogContext.h"
 
 namespace eng {
@@ -17,20 +14,15 @@ class Text;
 class AppEvent;
 
 // The prop hint: the screen dims round the taught prop's button, which stays lit and pressable, a
-// hand bobs over it and a note says what the prop does. Nothing of it takes a press: the first press
-// anywhere, or a use of any prop (USE_PROP), closes it and finishes the hint. It opens and closes at
-// once and without a sound.
-class PropGuideDialog : public ContextDialog<PropGuideDialogContext> {
+// hand bobs over it and a note says what the prop does. A use of any prop (USE_PROP) closes it and
+// finishes the hint too.
+class PropGuideDialog : public HintDialog<PropGuideDialogContext> {
  public:
   static constexpr const char* kName = "PropGuideDialog";
   static constexpr float kBob = 50;  // canvas units the hand rises and falls
 
   // Set by the template.
-  eng::Canvas* canvas = nullptr;
   eng::RectTransform* hand = nullptr;
-  GuideNote msg;
-  GuideSpotlight spotlight;
-  eng::Sequence HandAnim;
 
   // Opens the hint of type t lit round `g` (a prop button); null when one is showing already.
   static PropGuideDialog* ShowDialog(EGuideType t, eng::GameObject* g);
@@ -41,24 +33,17 @@ class PropGuideDialog : public ContextDialog<PropGuideDialogContext> {
   static eng::GameObject* BuildTemplate(eng::GameObject* parent);
 
   using Dialog::Show;
-  using Dialog::Close;
-  using Dialog::ShowAppearance;
   void Show() override;
-  void ShowAppearance() override {}
-  // Every close finishes the hint except a dismissal (the game being left).
-  void Close(Callback onComplete, bool isCloseAnim) override;
-  void Dismiss();
-  bool LetsPressesThrough() const override { return true; }
 
  protected:
-  void Update() override;
+  void Layout() override;
+  void OnClosing() override;
   void OnDestroy() override;
 
  private:
   void OnUseProp(AppEvent& evt);
-  void Layout();
+  void StopListening();
   eng::Weak<eng::GameObject> target_;
   bool listening_ = false;
-  bool dismissed_ = false;
   float handY_ = 0;
 };
