@@ -21,7 +21,11 @@ class BallSpeciesManager {
   BallBase* GenerationNewBall() { return GenerationNewBall(currentBallSpecies); }
   BallBase* GenerationNewBall(BallSpecies species);
   void RecycleBall(BallBase* ball);
-  void NewSession() { currentBallSpecies = BallSpecies::Common; }
+  // A game starts with plain balls and nothing queued: what an earlier game queued went with it.
+  void NewSession() {
+    currentBallSpecies = BallSpecies::Common;
+    registerBalls.clear();
+  }
   void NextTurn();
   void RegisterNewBall(BallSpecies species) { registerBalls.push_back(species); }
   const std::deque<BallSpecies>& RegisterBalls() const { return registerBalls; }

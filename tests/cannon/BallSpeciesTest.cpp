@@ -175,4 +175,17 @@ TEST_F(VolleySpeciesTest, AQueuedSpeciesFiresForOneWholeVolley) {
   EXPECT_EQ(m.currentBallSpecies, BallSpecies::Common);
 }
 
+// A species still queued when a game ends (a question mark broken by the last volley) belongs to that
+// game: the next one starts with plain balls.
+TEST_F(VolleySpeciesTest, ANewGameForgetsTheSpeciesQueuedInTheLastOne) {
+  Play(kWideLevel);
+  auto& m = BallSpeciesManager::Instance();
+  m.RegisterNewBall(BallSpecies::Sleep);
+  m.RegisterNewBall(BallSpecies::DamageDeeper);
+  Play(kWideLevel);
+  EXPECT_TRUE(m.RegisterBalls().empty());
+  EXPECT_EQ(Volley(20), (std::set<BallSpecies>{BallSpecies::Common}));
+  EXPECT_EQ(Volley(-20), (std::set<BallSpecies>{BallSpecies::Common}));
+}
+
 }  // namespace
