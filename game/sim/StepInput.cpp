@@ -1,6 +1,7 @@
 #include "game/sim/StepInput.h"
 
 #include "engine/platform/DecimalNumber.h"
+#include "game/framework/SafeText.h"
 
 using eng::DecimalNumber;
 using Step = SimOptions::Step;
@@ -18,6 +19,14 @@ std::vector<std::string_view> Words(std::string_view line) {
     i = j;
   }
   return words;
+}
+
+// A word of the input as a message shows it: quoted, printable, cut short.
+std::string Shown(std::string_view w) {
+  std::string shown(1, '\'');
+  shown += SafeText::Printable(std::string(w), 40);
+  shown += '\'';
+  return shown;
 }
 
 std::optional<double> Aim(std::string_view w) { return DecimalNumber::Real(w, -90, 90); }
@@ -45,7 +54,7 @@ std::optional<StepInput::Command> StepInput::Parse(std::string_view line, std::s
     if (!count(2, "an angle")) return std::nullopt;
     auto d = Aim(w[1]);
     if (!d) {
-      error = "aim needs an angle in degrees from -90 to 90, not '" + std::string(w[1]) + "'";
+      error = "aim needs an angle in degrees from -90 to 90, not " + Shown(w[1]);
       return std::nullopt;
     }
     c.step = {Step::Kind::Aim, *d, 0, 0};
@@ -54,8 +63,8 @@ std::optional<StepInput::Command> StepInput::Parse(std::string_view line, std::s
     auto x = DecimalNumber::Whole(w[1], 0, 63);
     auto y = DecimalNumber::Whole(w[2], 0, 9999);
     if (!x || !y) {
-      error = "tap needs a column from 0 to 63 and a row from 0 to 9999, not '" + std::string(w[1]) + " " +
-              std::string(w[2]) + "'";
+      error = "tap needs a column from 0 to 63 and a row from 0 to 9999, not " +
+              Shown(std::string(w[1]) + " " + std::string(w[2]));
       return std::nullopt;
     }
     c.step = {Step::Kind::Tap, 0, static_cast<int>(*x), static_cast<int>(*y)};
@@ -63,7 +72,7 @@ std::optional<StepInput::Command> StepInput::Parse(std::string_view line, std::s
     if (!count(2, "a prop id")) return std::nullopt;
     auto id = DecimalNumber::Whole(w[1], 1, 5);
     if (!id) {
-      error = "prop needs a prop id from 1 to 5, not '" + std::string(w[1]) + "'";
+      error = "prop needs a prop id from 1 to 5, not " + Shown(w[1]);
       return std::nullopt;
     }
     c.step.kind = Step::Kind::Prop;
@@ -72,7 +81,7 @@ std::optional<StepInput::Command> StepInput::Parse(std::string_view line, std::s
     if (!count(2, "the seconds after the shot")) return std::nullopt;
     auto t = DecimalNumber::Real(w[1], 0, 600);
     if (!t) {
-      error = "withdraw needs the seconds after the shot, from 0 to 600, not '" + std::string(w[1]) + "'";
+      error = "withdraw needs the seconds after the shot, from 0 to 600, not " + Shown(w[1]);
       return std::nullopt;
     }
     c.step.kind = Step::Kind::Withdraw;
@@ -92,7 +101,7 @@ std::optional<StepInput::Command> StepInput::Parse(std::string_view line, std::s
         auto d = Aim(one);
         if (!d || aims.size() == kMaxTryAims) {
           error = "try needs lists of 1 to " + std::to_string(kMaxTryAims) +
-                  " angles from -90 to 90 joined by commas, not '" + std::string(w[i]) + "'";
+                  " angles from -90 to 90 joined by commas, not " + Shown(w[i]);
           return std::nullopt;
         }
         aims.push_back(*d);
@@ -105,7 +114,7 @@ std::optional<StepInput::Command> StepInput::Parse(std::string_view line, std::s
     if (!count(1, "nothing after it")) return std::nullopt;
     c.kind = Command::Kind::End;
   } else {
-    error = "unknown command '" + std::string(name) + "' (aim, tap, prop, withdraw, try or end)";
+    error = "unknown command " + Shown(name) + " (aim, tap, prop, withdraw, try or end)";
     return std::nullopt;
   }
   return c;

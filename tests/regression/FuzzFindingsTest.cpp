@@ -19,6 +19,7 @@
 #include "tests/fuzz/LevelReaderCheck.h"
 #include "tests/fuzz/PreferencesCheck.h"
 #include "tests/fuzz/StorageDecoderCheck.h"
+#include "tests/fuzz/StepInputCheck.h"
 #include "tests/fuzz/StorageFileCheck.h"
 
 namespace {
@@ -98,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Harnesses, FuzzFindingsTest,
                                            Harness{"CsvReaderFuzzer", fuzzcheck::CheckCsvReader},
                                            Harness{"StorageDecoderFuzzer", fuzzcheck::CheckStorageDecoder},
                                            Harness{"StorageFileFuzzer", fuzzcheck::CheckStorageFile},
-                                           Harness{"PreferencesFuzzer", fuzzcheck::CheckPreferences}),
+                                           Harness{"PreferencesFuzzer", fuzzcheck::CheckPreferences},
+                                           Harness{"StepInputFuzzer", fuzzcheck::CheckStepInput}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
