@@ -30,6 +30,7 @@ that failed.
 import argparse
 import json
 import os
+import re
 import subprocess
 import sys
 import time
@@ -293,11 +294,16 @@ def blocked_columns(level):
     return out
 
 
+def level_order(name):
+    """Main levels by number, then the rest by name with their numbers in order (BonusLevels/2 before 10)."""
+    return (not name.isdigit(), [int(t) if t.isdigit() else t for t in re.split(r"(\d+)", name)])
+
+
 def write_solutions(path, data):
     """One level a line, so a changed game shows as one changed line."""
     def num(x):
         return int(x) if float(x).is_integer() else x
-    order = sorted(data, key=lambda k: (not k.isdigit(), k.zfill(4)))
+    order = sorted(data, key=level_order)
     lines = []
     for k in order:
         g = dict(data[k], aims=[num(x) for x in data[k]["aims"]])

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -74,28 +75,34 @@ TEST_F(ProgressTest, UnlockedLevelDefaultsAndSurvivesARestart) {
 // The unlocked level read back is one that exists: at least 1, at most the last level of the series,
 // and never a number without a level file (a hand edit, a damaged file, a series that shrank).
 TEST_F(ProgressTest, StoredLevelIsClampedToTheLevelsThatExist) {
+  int shipped = 1;
+  while (shipped < LevelManager::MAX_LEVEL_COUNT && GameResources::Text().Exists("Levels/" + std::to_string(shipped + 1)))
+    ++shipped;
+  // A level past a gap after the shipped ones, while the series leaves room for one.
+  const int beyond = std::min(shipped + 13, LevelManager::MAX_LEVEL_COUNT);
   const std::string overlay = folder.Path("assets");
   std::filesystem::create_directories(overlay + "/Levels");
-  std::ofstream(overlay + "/Levels/23.json") << "{}";
+  std::ofstream(overlay + "/Levels/" + std::to_string(beyond) + ".json") << "{}";
   std::ofstream(overlay + "/Levels/451.json") << "{}";  // beyond the series: never selected
   GameResources::Text().SetOverlay(overlay);
-  for (auto [stored, expected] : {std::pair{0, 1}, {-3, 1}, {1, 1}, {23, 23}, {451, 23}, {99999, 23},
-                                  {2147483647, 23}, {-2147483647 - 1, 1}}) {
+  for (auto [stored, expected] : {std::pair{0, 1}, {-3, 1}, {1, 1}, {beyond, beyond}, {451, beyond}, {99999, beyond},
+                                  {2147483647, beyond}, {-2147483647 - 1, 1}}) {
     CPlayerPrefs::SetInt(LevelManager::kMaxLevelKey, stored);
     CPlayerPrefs::Save();
     ProgressFolder::Restart();
     EXPECT_EQ(LevelManager::currentMaxLevel, expected) << stored;
     EXPECT_EQ(LevelManager::currentSelectLevel, expected) << stored;
   }
-  // Between the shipped levels and 23 there are none: the highest one below is used.
-  CPlayerPrefs::SetInt(LevelManager::kMaxLevelKey, 22);
-  CPlayerPrefs::Save();
-  ProgressFolder::Restart();
-  EXPECT_LT(LevelManager::currentMaxLevel, 22);
-  EXPECT_GT(LevelManager::currentMaxLevel, 1);
-  EXPECT_TRUE(GameResources::Text().Exists("Levels/" + std::to_string(LevelManager::currentMaxLevel)));
-  // Reading never rewrites what is stored.
-  EXPECT_EQ(CPlayerPrefs::GetInt(LevelManager::kMaxLevelKey), 22);
+  if (beyond - 1 > shipped) {
+    // Between the shipped levels and the one beyond there are none: the highest one below is used.
+    CPlayerPrefs::SetInt(LevelManager::kMaxLevelKey, beyond - 1);
+    CPlayerPrefs::Save();
+    ProgressFolder::Restart();
+    EXPECT_EQ(LevelManager::currentMaxLevel, shipped);
+    EXPECT_TRUE(GameResources::Text().Exists("Levels/" + std::to_string(LevelManager::currentMaxLevel)));
+    // Reading never rewrites what is stored.
+    EXPECT_EQ(CPlayerPrefs::GetInt(LevelManager::kMaxLevelKey), beyond - 1);
+  }
   GameResources::Text().SetOverlay({});
 }
 

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -72,8 +73,12 @@ TEST_F(LevelEditorSettingTest, OnlyAFolderIsTaken) {
 }
 
 TEST_F(LevelEditorSettingTest, TheFolderLevelsArePlayedInFrontOfTheShippedOnes) {
+  int shipped = 1;
+  while (shipped < LevelManager::MAX_LEVEL_COUNT && LevelSource::Exists("Levels/" + std::to_string(shipped + 1)))
+    ++shipped;
+  const int added = std::min(shipped + 2, LevelManager::MAX_LEVEL_COUNT);
   Write("3.json", kLevel);
-  Write("12.json", kLevel);
+  Write(std::to_string(added) + ".json", kLevel);
   std::string error;
   ASSERT_TRUE(LevelEditorSetting::SetLevelFileDir(folder.string(), error)) << error;
   LevelDataPtr three = LevelSource::Load("Levels/3");
@@ -82,10 +87,10 @@ TEST_F(LevelEditorSettingTest, TheFolderLevelsArePlayedInFrontOfTheShippedOnes) 
   LevelDataPtr four = LevelSource::Load("Levels/4");
   ASSERT_NE(four, nullptr) << "a level the folder lacks is the shipped one";
   EXPECT_NE(four->ballNum, 77);
-  // Levels the folder adds beyond the shipped ten count as existing.
-  CPlayerPrefs::SetInt(LevelManager::kMaxLevelKey, 12);
+  // Levels the folder adds beyond the shipped ones count as existing.
+  CPlayerPrefs::SetInt(LevelManager::kMaxLevelKey, added);
   LevelManager::Init();
-  EXPECT_EQ(LevelManager::currentMaxLevel, 12);
+  EXPECT_EQ(LevelManager::currentMaxLevel, added);
   // Only plain level numbers are looked up in the folder.
   EXPECT_EQ(LevelSource::FolderFile("Levels/../3"), "");
   EXPECT_EQ(LevelSource::FolderFile("CSV/3"), "");
