@@ -319,7 +319,7 @@ def main(argv):
         "through the headless simulator and keeps the best.",
         epilog="Exit status: 0 every level won, 1 some level not won, 2 bad arguments or simulator failure.")
     ap.add_argument("levels", nargs="*", help="main level numbers, level JSON files, or 'challenge'")
-    ap.add_argument("--all", action="store_true", help="the ten main levels and the challenge run")
+    ap.add_argument("--all", action="store_true", help="every shipped main level and the challenge run")
     ap.add_argument("--bin", default=os.path.join(ROOT, "build", "brickball"), help="the game binary")
     ap.add_argument("--seed", type=int, default=1, help="simulator seed (default 1)")
     ap.add_argument("--max-turns", type=int, default=40, help="give up after this many turns (default 40)")
@@ -337,7 +337,10 @@ def main(argv):
 
     levels = list(a.levels)
     if a.all:
-        levels = [str(i) for i in range(1, 11)] + ["challenge"] + levels
+        shipped = 0
+        while os.path.isfile(os.path.join(ROOT, "assets", "Levels", f"{shipped + 1}.json")):
+            shipped += 1
+        levels = [str(i) for i in range(1, shipped + 1)] + ["challenge"] + levels
     if not levels:
         ap.error("give levels to check, or --all")
     if not os.access(a.bin, os.X_OK):
