@@ -218,6 +218,29 @@ MULTI = {"23", "45", "46", "52", "11"}
 GOAL_CODES = {1, 5, 15, 16, 18, 31, 32, 33}
 
 
+def goal_colors(entries):
+    """The colours the goal zombies on a board give the balls (a ball takes its colour from a goal)."""
+    out = set()
+    for e in entries:
+        while e:
+            if e.get("type") in GOAL_CODES and e.get("brickColor", "None") != "None":
+                out.add(e["brickColor"])
+            e = e.get("subBrick")
+    return out
+
+
+def match_holders(entries, colors):
+    """A coloured tombstone or zombie box breaks only to a ball of its colour: give each one a colour a
+    goal zombie on the board has, or none, so that none is left that nothing can break."""
+    have = goal_colors(entries)
+    for e in entries:
+        if e.get("type") in COLORED_HOLDERS and e.get("brickColor", "None") not in have | {"None"}:
+            e["brickColor"] = next((c for c in colors if c in have), "None")
+
+
+COLORED_HOLDERS = {40, 51}
+
+
 def count_goals(entries):
     n = 0
     for e in entries:
@@ -358,6 +381,7 @@ def build(row, seed, attempt, life_scale):
             else:
                 place(single(k, c[0], c[1], jitter(max(1, zlife // 2)), color_for(), rng), c)
 
+    match_holders(entries, colors)
     entries.sort(key=lambda e: (e["y"], e["x"]))
     level = {"width": width, "height": rows, "ballNum": balls, "bricks": entries}
     return level

@@ -119,6 +119,26 @@ class GeneratedFiles(unittest.TestCase):
                     self.assertIn(e.get("brickColor", "None"), allowed, name)
                     e = e.get("subBrick")
 
+    def test_every_coloured_holder_can_be_broken(self):
+        # Balls take their colours from the goal zombies: a tombstone or zombie box of another colour
+        # could never be broken.
+        for name, level in self.levels.items():
+            have = levelgen.goal_colors(level["bricks"]) | {"None"}
+            for e in level["bricks"]:
+                if e["type"] in levelgen.COLORED_HOLDERS:
+                    self.assertIn(e.get("brickColor", "None"), have, f"{name} at {e['x']},{e['y']}")
+
+    def test_holder_colours_are_mended_only_where_nothing_could_break_them(self):
+        row = dict(self.design["L100"], colors=["Red", "Blue", "Green"])
+        bricks = [{"type": 1, "brickColor": "Blue"}, {"type": 51, "brickColor": "Green"},
+                  {"type": 51, "brickColor": "Blue"}, {"type": 40, "subBrick": {"type": 1, "brickColor": "Red"}},
+                  {"type": 40, "brickColor": "Yellow"}]
+        levelgen.match_holders(bricks, row["colors"])
+        self.assertEqual([b.get("brickColor") for b in bricks[1:]], ["Red", "Blue", None, "Red"])
+        lone = [{"type": 51, "brickColor": "Green"}, {"type": 1, "brickColor": "None"}]
+        levelgen.match_holders(lone, row["colors"])
+        self.assertEqual(lone[0]["brickColor"], "None")
+
 
 class DesignTable(unittest.TestCase):
     @classmethod

@@ -84,6 +84,7 @@ INTRODUCTIONS = [
     (98, ["52"], ""),                # conveyors
 ]
 COLOR_GUIDE_LEVEL = 32
+EASED_FROM = 100  # the levels after this one hold their rows above and goals (see main_rows)
 COLORS = ["Green", "Red", "Blue", "Yellow", "Purple"]
 # Bonus levels: coins to win and nothing that can go wrong (the game never lets a bonus level be lost).
 BONUS_KINDS = ["1", "15", "20", "4", "6", "7", "8", "19"]
@@ -144,7 +145,16 @@ def main_rows():
         goal_min = round((3 + level // 30) * scale)
         goal_max = goal_min + 2 + level // 60
         rows_above = 0 if level <= 3 else min(12, 1 + level // 35 + (2 if special else 0))
+        if level > EASED_FROM:
+            # Past the first hundred the rows grew faster than the balls: boards started near the
+            # cannon with many rows still to come and were lost within a few volleys. Hold the rows
+            # above and the goals at the hundredth level's and give more balls instead.
+            goal_min = round(6 * scale)
+            goal_max = goal_min + 2
+            rows_above = 3 + (1 if special else 0)
         balls = min(80, 5 + level // 6 + (width - 7) * 2 + (3 if special else 0))
+        if level > EASED_FROM:
+            balls = min(80, balls + 4)
         min_turns = (1 if level <= 3 else 2 if level < 40 else 3 if level < 100 else 4 if level < 220 else 5)
         min_turns += 1 if special else 0
         rows.append({
