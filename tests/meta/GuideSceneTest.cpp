@@ -28,7 +28,7 @@
 #include "game/ui/guide/GuideNote.h"
 #include "game/ui/guide/PropGuideDialog.h"
 #include "game/ui/prop/PropUIItem.h"
-#include "tests/flow/SceneFixture.h"
+#include "tests/meta/PropFixture.h"
 
 namespace {
 
@@ -42,15 +42,10 @@ const std::string kTriangle =
     R"(, {"type": 80, "x": 3, "y": 3, "life": 1, "interfaceEntity": {"$type": "TriangleTileInfo", "triangleType": "BL"}})";
 const std::string kIce = R"(, {"type": 36, "x": 5, "y": 5, "life": 3})";
 
-class GuideSceneTest : public SceneFixture {
+class GuideSceneTest : public PropFixture {
  protected:
   void SetUp() override {
-    SceneFixture::SetUp();
-    std::string error;
-    ASSERT_TRUE(TableSetter::BindAll(GameResources::Text(), error)) << error;
-    PropController::RegisterDefaultHandlers();
-    PropUIItem::everyPropUnlocked = true;
-    PropUIItem::showTip = [](const std::string&) {};
+    PropFixture::SetUp();
     // The one-time hints only (their keys are the guide types' names); brick guides have lower-case keys.
     GuideReport::onOpened = [this](const std::string& key) {
       if (!key.empty() && std::isupper(static_cast<unsigned char>(key[0]))) opened.push_back(key);
@@ -58,12 +53,8 @@ class GuideSceneTest : public SceneFixture {
   }
   void TearDown() override {
     GuideReport::onOpened = nullptr;
-    PropUIItem::everyPropUnlocked = false;
-    PropUIItem::showTip = nullptr;
     Dialog::ResetAll();
-    PropController::Reset();
-    TableSetter::UnBindAll();
-    SceneFixture::TearDown();
+    PropFixture::TearDown();
   }
 
   // A main-mode game of this level text played as level `number`.

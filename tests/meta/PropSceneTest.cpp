@@ -18,7 +18,7 @@
 #include "game/ui/GameHud.h"
 #include "game/ui/GamePanelBottom.h"
 #include "game/ui/prop/PropUIItem.h"
-#include "tests/flow/SceneFixture.h"
+#include "tests/meta/PropFixture.h"
 
 namespace {
 
@@ -32,24 +32,15 @@ std::string Level(int balls, const std::string& extra = "") {
          extra + "]}";
 }
 
-class PropSceneTest : public SceneFixture {
+class PropSceneTest : public PropFixture {
  protected:
   void SetUp() override {
-    SceneFixture::SetUp();
-    std::string error;
-    ASSERT_TRUE(TableSetter::BindAll(GameResources::Text(), error)) << error;
-    PropController::RegisterDefaultHandlers();
-    PropUIItem::everyPropUnlocked = true;
-    PropUIItem::showTip = [this](const std::string& tip) { tips.push_back(tip); };
+    PropFixture::SetUp();
     SuperAimCountdown::clock = [this] { return now; };
   }
   void TearDown() override {
-    PropUIItem::everyPropUnlocked = false;
-    PropUIItem::showTip = nullptr;
     SuperAimCountdown::clock = nullptr;
-    PropController::Reset();
-    TableSetter::UnBindAll();
-    SceneFixture::TearDown();
+    PropFixture::TearDown();
   }
   void Frames(int n) { engine().RunFrames(n, kFrame); }
   CurrencyManager& wallet() { return CurrencyManager::Instance(); }
@@ -74,7 +65,6 @@ class PropSceneTest : public SceneFixture {
     return out;
   }
 
-  std::vector<std::string> tips;
   int64_t now = 1'800'000'000;
 };
 

@@ -102,27 +102,27 @@ def finish(buf, peak):
     return [s * peak / top for s in buf]
 
 
-def render_effect(spec, seed):
+def render_effect(clip, seed):
     rng = random.Random(seed)
-    layers = spec["layers"]
+    layers = clip["layers"]
     total = max(float(l.get("start", 0)) + float(l["dur"]) for l in layers)
-    return finish(mix(layers, total, rng), float(spec.get("peak", 0.7)))
+    return finish(mix(layers, total, rng), float(clip.get("peak", 0.7)))
 
 
-def render_music(spec, seed):
+def render_music(clip, seed):
     """A loop: each track is a pattern of notes ('-' holds the note before, '.' rests), one token a
     step; the tails of notes ringing past the end come round to the start so the loop is seamless."""
     rng = random.Random(seed)
-    bpm = float(spec["bpm"])
-    steps_per_beat = int(spec.get("stepsPerBeat", 2))
+    bpm = float(clip["bpm"])
+    steps_per_beat = int(clip.get("stepsPerBeat", 2))
     step = 60.0 / bpm / steps_per_beat
-    instruments = spec["instruments"]
+    instruments = clip["instruments"]
     length = 0
-    for track in spec["tracks"]:
+    for track in clip["tracks"]:
         length = max(length, len(" ".join(track["pattern"]).split()) * step)
     n = int(round(length * RATE))
     buf = [0.0] * n
-    for track in spec["tracks"]:
+    for track in clip["tracks"]:
         tokens = " ".join(track["pattern"]).split()
         inst = instruments[track["instrument"]]
         i = 0
@@ -149,7 +149,7 @@ def render_music(spec, seed):
                     for k, s in enumerate(render_layer(layer, rng)):
                         buf[(start + k) % n] += s
             i += hold
-    return finish(buf, float(spec.get("peak", 0.6)))
+    return finish(buf, float(clip.get("peak", 0.6)))
 
 
 def write_wav(path, samples):
@@ -174,14 +174,14 @@ def main():
         params = json.load(f)
     os.makedirs(args.out, exist_ok=True)
     seed = int(params.get("seed", 1))
-    for name, spec in sorted(params["effects"].items()):
+    for name, clip in sorted(params["effects"].items()):
         if args.only and name != args.only:
             continue
-        write_wav(os.path.join(args.out, name + ".wav"), render_effect(spec, seed))
-    for name, spec in sorted(params["music"].items()):
+        write_wav(os.path.join(args.out, name + ".wav"), render_effect(clip, seed))
+    for name, clip in sorted(params["music"].items()):
         if args.only and name != args.only:
             continue
-        write_wav(os.path.join(args.out, name + ".wav"), render_music(spec, seed))
+        write_wav(os.path.join(args.out, name + ".wav"), render_music(clip, seed))
     return 0
 
 
