@@ -44,6 +44,7 @@ LEVELBOT = os.path.join(ROOT, "tools", "levelbot.py")
 ROWS_BY_WIDTH = {7: 8, 9: 11, 11: 14}
 GOAL_KINDS = {"1", "5", "15", "16", "18", "31", "32", "33", "1+g", "1+b", "1+c"}
 MAX_ATTEMPTS = 8
+ROUNDS = 3  # a level none of whose eight candidates passed gets eight more, twice at most
 TOLERANCE = 0.08
 STILL = {3, 9, 14, 49, 52, 81}  # iron, nails and the holders never step down
 FIXED_AIMS = [-60, -30, 0, 30, 60]
@@ -107,7 +108,8 @@ def read_design(path):
         try:
             for k in ("width", "goal_min", "goal_max", "rows_above", "balls", "min_turns"):
                 r[k] = int(r[k])
-            r["difficulty"] = float(r["difficulty"])
+            for k in ("difficulty", "life", "start"):
+                r[k] = float(r[k])
             for k in ("colors", "kinds", "new"):
                 r[k] = [x for x in r[k].split("|") if x]
         except (KeyError, TypeError, ValueError, AttributeError) as e:
@@ -257,13 +259,13 @@ def build(row, seed, attempt, life_scale):
     rows = ROWS_BY_WIDTH[width]
     d = row["difficulty"]
     bonus = row["type"] == "Bonus"
-    # Harder levels start closer to the cannon; the rows above arrive later.
-    bottom = max(2, round(rows * (0.62 - 0.25 * d)))
+    # The table says how near the cannon the bricks start; the rows above arrive later.
+    bottom = max(2, round(rows * row["start"]))
     top = rows - 1 + row["rows_above"]
     cells = [(x, y) for y in range(bottom, top + 1) for x in range(width)]
     balls = row["balls"]
-    # Bonus levels are there to be won: their bricks give way to a fraction of the balls.
-    zlife = max(1, round(balls * life_scale * (0.12 if bonus else 0.35 + 1.6 * d)))
+    # A zombie's life is a share of the balls (bonus levels' bricks give way to a small one).
+    zlife = max(1, round(balls * life_scale * row["life"]))
     colors = row["colors"]
     zombie_kinds = [k for k in row["kinds"] if k in GOAL_KINDS]
     other_kinds = [k for k in row["kinds"] if k not in GOAL_KINDS]
@@ -592,7 +594,9 @@ def make_level(name, row, args, start_attempt=0):
         return hand, m, verdict and f"hand-made level refused: {verdict}"
     scale, kept = 1.0, None
     tried = []
-    for attempt in range(start_attempt, start_attempt + MAX_ATTEMPTS):
+    for attempt in range(start_attempt, start_attempt + MAX_ATTEMPTS * ROUNDS):
+        if attempt - start_attempt >= MAX_ATTEMPTS and kept is not None:
+            break
         level = build(row, args.seed, attempt, scale)
         if args.no_check:
             with open(path, "w") as f:

@@ -18,6 +18,9 @@ kept in the repo so a change to it shows in review). Columns:
   rows_above rows of bricks above the visible board at the start (they arrive as the board steps down)
   balls      the cannon's balls at the start
   difficulty target of the difficulty measure, 0 (anyone wins) to 1 (only the best aims win, barely)
+  life       a zombie's life as a share of the cannon's balls, before the generator's own scaling
+  start      the lowest row of bricks at the start, as a share of the board's rows (the rows below it
+             are the steps the board has left before it reaches the cannon)
   min_turns  the fewest volleys the level bot may need: a level cleared in fewer is too easy (one
              volley on the first levels, more as the game goes on, one more on special levels)
 """
@@ -85,6 +88,7 @@ INTRODUCTIONS = [
 ]
 COLOR_GUIDE_LEVEL = 32
 EASED_FROM = 100  # the levels after this one hold their rows above and goals (see main_rows)
+RETUNED_FROM = 198  # from here on the life, the start row and the rise of the target (see main_rows)
 COLORS = ["Green", "Red", "Blue", "Yellow", "Purple"]
 # Bonus levels: coins to win and nothing that can go wrong (the game never lets a bonus level be lost).
 BONUS_KINDS = ["1", "15", "20", "4", "6", "7", "8", "19"]
@@ -124,8 +128,12 @@ def width_of(level):
 
 
 def target(level):
-    # The measure cannot go below about 0.1: even a walk-over leaves the bricks some rows from the cannon.
+    # The measure cannot go below about 0.1: even a walk-over leaves the bricks some rows from the cannon,
+    # nor much above 0.8 on a level a less careful player still wins, so the later levels climb more
+    # slowly towards it.
     base = 0.20 + 0.65 * (level - 1) / 449
+    if level >= RETUNED_FROM:
+        base = 0.20 + 0.65 * (RETUNED_FROM - 2) / 449 + 0.25 * (level - RETUNED_FROM + 1) / (451 - RETUNED_FROM)
     return round(min(0.95, max(0.12, base + TEN_SHAPE[level % 10])), 3)
 
 
@@ -155,13 +163,20 @@ def main_rows():
         balls = min(80, 5 + level // 6 + (width - 7) * 2 + (3 if special else 0))
         if level > EASED_FROM:
             balls = min(80, balls + 4)
+        d = target(level)
+        life, start = 0.35 + 1.6 * d, 0.62 - 0.25 * d
+        if level >= RETUNED_FROM:
+            # The first rule gave the zombies about three times the life the kept levels 101 to 197 could
+            # bear (the generator scaled it down), and with five colours and more turns to play the boards
+            # started too near the cannon: almost every candidate was lost within a few volleys.
+            life, start = 0.1 + 0.35 * d, 0.55
         min_turns = (1 if level <= 3 else 2 if level < 40 else 3 if level < 100 else 4 if level < 220 else 5)
         min_turns += 1 if special else 0
         rows.append({
             "id": f"L{level}", "type": "Special" if special else "Main", "width": width, "min_turns": min_turns,
             "colors": "|".join(COLORS[:color_count(level)]), "kinds": "|".join(known), "new": "|".join(new),
             "guide": guide, "prop": props.get(level, ""), "goal_min": goal_min, "goal_max": goal_max,
-            "rows_above": rows_above, "balls": balls, "difficulty": target(level),
+            "rows_above": rows_above, "balls": balls, "difficulty": d, "life": round(life, 4), "start": round(start, 4),
         })
     return rows
 
@@ -175,13 +190,14 @@ def bonus_rows():
             "id": f"B{n}", "type": "Bonus", "width": width, "colors": "|".join(COLORS[:color_count(level - 1)]),
             "kinds": "|".join(BONUS_KINDS), "new": "", "guide": "", "prop": "",
             "goal_min": 8 + n // 5, "goal_max": 12 + n // 4, "rows_above": 0,
-            "balls": 10 + level // 5, "difficulty": 0.01, "min_turns": 1,
+            "balls": 10 + level // 5, "difficulty": 0.01, "min_turns": 1, "life": 0.12,
+            "start": round(0.62 - 0.25 * 0.01, 4),
         })
     return rows
 
 
 FIELDS = ["id", "type", "width", "colors", "kinds", "new", "guide", "prop", "goal_min", "goal_max",
-          "rows_above", "balls", "difficulty", "min_turns"]
+          "rows_above", "balls", "difficulty", "min_turns", "life", "start"]
 
 
 def main(argv):
