@@ -11,8 +11,9 @@ files DIR/N.json, e.g. assets/Levels).
   tools/difficulty_report.py --measure assets/Levels --csv shipped.csv --png shipped.png
 
 The plot: levels along x (a faint line every ten, a stronger one every fifty), difficulty 0 to 1 up y;
-the design target in grey, the measured difficulty in blue with special levels as red dots, bonus
-levels as green dots between the tens they sit before.
+the design target in grey, the measured difficulty in light blue with special levels as red dots, its
+trend (the mean of the ten levels around each) in dark blue, bonus levels as green dots between the
+tens they sit before.
 """
 import argparse
 import csv
@@ -161,7 +162,17 @@ def plot(path, levels, last=None, targets=None):
     ordered = sorted(mains)
     for a, b in zip(ordered, ordered[1:]):
         if b == a + 1 and "difficulty" in mains[a] and "difficulty" in mains[b]:
-            c.line(X(a), Y(mains[a]["difficulty"]), X(b), Y(mains[b]["difficulty"]), (40, 90, 200), 2)
+            c.line(X(a), Y(mains[a]["difficulty"]), X(b), Y(mains[b]["difficulty"]), (140, 170, 230), 1)
+    # The trend a player feels: the mean of the ten levels around each one, over the noise of single levels.
+    measured = {lv: m["difficulty"] for lv, m in mains.items() if "difficulty" in m}
+    trend = {}
+    for lv in measured:
+        near = [measured[k] for k in range(lv - 4, lv + 6) if k in measured]
+        if len(near) >= 6:
+            trend[lv] = sum(near) / len(near)
+    for a in sorted(trend):
+        if a + 1 in trend:
+            c.line(X(a), Y(trend[a]), X(a + 1), Y(trend[a + 1]), (20, 40, 120), 3)
     for lv, m in mains.items():
         if "difficulty" not in m:
             continue
