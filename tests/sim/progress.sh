@@ -11,7 +11,7 @@ field() { python3 -c "import json,sys; print(json.loads(sys.argv[1])[sys.argv[2]
 pref() { python3 -c "import json,sys; print(json.load(open(sys.argv[1]))[sys.argv[2]]['int'])" "$1" "$2"; }
 
 # These aims win level 1 with three stars at seed 11, in three volleys.
-win="--aim 10 --aim -20 --aim -45"
+win="--aim 0 --aim 0 --aim 75"
 
 d="$tmp/player"
 "$bin" sim --main 1 --seed 11 --data-dir "$d" $win >"$tmp/w.out"

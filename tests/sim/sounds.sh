@@ -3,11 +3,15 @@
 # the output is the same bytes as the run's other lines.
 set -euo pipefail
 bin=$1
+src=${2:-$(dirname "$0")/../..}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-args=(--main 1 --aim 10 --aim -20 --aim -45)  # three volleys, the last one winning
+# Level 1 here is a board of many bricks of little life, so that hits come close together.
+mkdir -p "$tmp/assets/Levels"
+cp "$src/tests/data/levels/sounds.json" "$tmp/assets/Levels/1.json"
+args=(--main 1 --assets "$tmp/assets" --aim -30 --aim 20 --aim 45)
 "$bin" sim "${args[@]}" >"$tmp/plain"
 "$bin" sim "${args[@]}" --sounds >"$tmp/a"
 "$bin" sim --sounds "${args[@]}" >"$tmp/b"
