@@ -27,7 +27,13 @@ aims="--aim 10 --aim -20 --aim 30 --aim 5"
   fail "no laser guide right after the start line: $(sed -n 2p "$tmp/first.out")"
 [ "$(grep -c "$brick" "$tmp/first.out")" -eq 1 ] || fail "more than one guide line"
 grep -q "$brick" "$tmp/second.out" && fail "the guide showed again on the same data folder"
-cmp -s <(grep -v '"event":"guide"' "$tmp/first.out") <(grep -v '"event":"guide"' "$tmp/second.out") ||
+# Without the guide: a fresh player who has seen it (and the level's prop hint). The second run on the
+# same folder cannot stand for it, since the first run's win paid coins into the wallet.
+mkdir -p "$tmp/seen"
+echo '{"laser_guide": {"int": 1}, "guide_finish_Prop_SuperAnim": {"int": 1}}' >"$tmp/seen/preferences.json"
+"$bin" sim --main 3 --assets "$tmp/assets" --data-dir "$tmp/seen" $aims >"$tmp/unguided.out"
+grep -q '"event":"guide"' "$tmp/unguided.out" && fail "a seen guide showed: $(grep '"event":"guide"' "$tmp/unguided.out")"
+cmp -s <(grep -v '"event":"guide"' "$tmp/first.out") "$tmp/unguided.out" ||
   fail "the game after the guide is not the game without it"
 grep -q '"laser_guide"' "$tmp/p/preferences.json" || fail "the guide's mark is not in the preferences"
 

@@ -8,16 +8,16 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# A normal run: start line, one line per turn, end line.
-"$bin" sim --main 1 --seed 7 --aim -30 --aim 10 --aim 45 >"$tmp/a.out"
+# A normal run (three volleys, the last one winning): start line, one line per turn, end line.
+"$bin" sim --main 1 --seed 7 --aim 0 --aim 0 --aim 75 >"$tmp/a.out"
 head -1 "$tmp/a.out" | grep -q '^{"event":"start","width":7,"rows":8,' || fail "start line: $(head -1 "$tmp/a.out")"
 tail -1 "$tmp/a.out" | grep -q '^{"event":"end","result":"\(won\|lost\|unfinished\)","turns":' || fail "end line"
 turns=$(grep -c '"event":"turn"' "$tmp/a.out" || true)
 [ "$turns" -ge 1 ] || fail "no turn lines"
-grep '"event":"turn"' "$tmp/a.out" | head -1 | grep -q '"turn":1,"aim":-30.0,"state":"\(run\|won\|lost\)","score":' || fail "turn line"
+grep '"event":"turn"' "$tmp/a.out" | head -1 | grep -q '"turn":1,"aim":0.0,"state":"\(run\|won\|lost\)","score":' || fail "turn line"
 
 # Same arguments, same bytes.
-"$bin" sim --main 1 --seed 7 --aim -30 --aim 10 --aim 45 >"$tmp/b.out"
+"$bin" sim --main 1 --seed 7 --aim 0 --aim 0 --aim 75 >"$tmp/b.out"
 cmp -s "$tmp/a.out" "$tmp/b.out" || fail "two identical runs differ"
 
 # --turns stops early.

@@ -16,7 +16,13 @@ d="$tmp/d1"
 sed -n 2p "$tmp/a" | grep -qx '{"event":"guide","key":"Operate"}' || fail "the hint line is not second"
 "$bin" sim --main 1 --data-dir "$d" --aim 10 --aim -20 >"$tmp/b"
 [ -z "$(guides "$tmp/b")" ] || fail "level 1 taught again: $(guides "$tmp/b")"
-cmp -s <(others "$tmp/a") "$tmp/b" || fail "the aiming hint changed the game"
+# The game without the hint: a fresh player who has finished it (the second run on the same folder
+# cannot stand for that, since the first run's win paid coins into the wallet).
+mkdir -p "$tmp/aimed"
+echo '{"guide_finish_Operate": {"int": 1}}' >"$tmp/aimed/preferences.json"
+"$bin" sim --main 1 --data-dir "$tmp/aimed" --aim 10 --aim -20 >"$tmp/c"
+[ -z "$(guides "$tmp/c")" ] || fail "a finished hint opened: $(guides "$tmp/c")"
+cmp -s <(others "$tmp/a") "$tmp/c" || fail "the aiming hint changed the game"
 
 # A prop's hint on the level that opens it; pressing the prop finishes it.
 d="$tmp/d2"

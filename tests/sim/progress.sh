@@ -10,9 +10,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 field() { python3 -c "import json,sys; print(json.loads(sys.argv[1])[sys.argv[2]])" "$1" "$2"; }
 pref() { python3 -c "import json,sys; print(json.load(open(sys.argv[1]))[sys.argv[2]]['int'])" "$1" "$2"; }
 
-# These aims win level 1 with three stars.
-win=""
-for i in $(seq 1 60); do win="$win --aim $(( (i * 13) % 100 - 50 ))"; done
+# These aims win level 1 with three stars at seed 11, in three volleys.
+win="--aim 0 --aim 0 --aim 75"
 
 d="$tmp/player"
 "$bin" sim --main 1 --seed 11 --data-dir "$d" $win >"$tmp/w.out"

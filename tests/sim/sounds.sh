@@ -3,11 +3,15 @@
 # the output is the same bytes as the run's other lines.
 set -euo pipefail
 bin=$1
+src=${2:-$(dirname "$0")/../..}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-args=(--main 1 --aim -30 --aim 20 --aim 45)
+# Level 1 here is a board of many bricks of little life, so that hits come close together.
+mkdir -p "$tmp/assets/Levels"
+cp "$src/tests/data/levels/sounds.json" "$tmp/assets/Levels/1.json"
+args=(--main 1 --assets "$tmp/assets" --aim -30 --aim 20 --aim 45)
 "$bin" sim "${args[@]}" >"$tmp/plain"
 "$bin" sim "${args[@]}" --sounds >"$tmp/a"
 "$bin" sim --sounds "${args[@]}" >"$tmp/b"
@@ -25,9 +29,13 @@ for clip in game_start game_start_zombies GameBackground monster_hit wood_die ge
   sounds "$tmp/a" | grep -q "\"clip\":\"$clip\"" || fail "no $clip line"
 done
 # The hit sound plays at most once per 50 ms of real time; game time runs faster once a long volley
-# speeds up (10 s in), so look before that.
+# speeds up (10 s in), so look before that. A hit comes in a fixed step and prints the step's game
+# time, while the throttle counts the real time of its frame: the first 1/60 s frame whose time reaches
+# the step. So two hits must lie at least three frames apart.
 sounds "$tmp/a" | grep '"monster_hit"' | grep -o '"t":[0-9.]*' | cut -d: -f2 |
-  awk '$1 < 10 && NR > 1 && $1 - last < 0.05 - 1e-9 { print "hits " last " and " $1; bad = 1 } { last = $1 } END { exit bad }' ||
+  awk 'function frame(t, f) { f = int(t * 60 - 1e-6); return f < t * 60 - 1e-6 ? f + 1 : f }
+       $1 < 10 && NR > 1 && frame($1) - frame(last) < 3 { print "hits " last " and " $1; bad = 1 }
+       { last = $1 } END { exit bad }' ||
   fail "hit sounds closer than 50 ms"
 # The player's switches, stored as the game stores them: "game_music_on" is the sound-effects switch,
 # "game_bgm_on" the music switch.

@@ -197,6 +197,57 @@ class DesignTable(unittest.TestCase):
             self.assertLess(self.d[f"B{n}"]["difficulty"], min(t[10 * n], t.get(10 * n + 1, 1)))
 
 
+class ShippedLevels(unittest.TestCase):
+    """The levels that ship follow the order the design table teaches."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.d = levelgen.read_design(levelgen.DESIGN)
+        folder = os.path.join(ROOT, "assets", "Levels")
+        cls.count = len([f for f in os.listdir(folder) if f.endswith(".json") and f[:-5].isdigit()])
+        cls.levels = {n: load(os.path.join(folder, f"{n}.json")) for n in range(1, cls.count + 1)}
+
+    def test_each_kind_and_colour_arrives_where_the_table_brings_it(self):
+        met = set()
+        for n, level in self.levels.items():
+            row, have = self.d[f"L{n}"], kinds_in(level)
+            self.assertLessEqual(set(row["new"]), have, f"level {n} misses a kind it introduces")
+            self.assertLessEqual(have - {"20", "1"}, set(row["kinds"]), f"level {n} holds a kind not yet allowed")
+            for kind in sorted(have - met):
+                self.assertIn(kind, row["new"] + ["1", "20"], f"level {n} brings kind {kind} unannounced")
+            met |= have
+            colours = set()
+            for e in level["bricks"]:
+                while e:
+                    colours.add(e.get("brickColor", "None"))
+                    e = e.get("subBrick")
+            self.assertLessEqual(colours, set(row["colors"]) | {"None"}, f"level {n}")
+
+    def test_a_player_going_up_the_levels_meets_each_guide_and_hint_where_the_table_says(self):
+        with open(os.path.join(ROOT, "assets", "CSV", "PropModel.csv")) as f:
+            rows = list(csv.DictReader(l for l in f if not l.startswith("#")))
+        hint = {"super_aim": "Prop_SuperAnim", "add_ball": "Prop_AddBall", "bomb_line": "Prop_BombLine",
+                "rainbow_ball": "Prop_RainbowBall"}
+        props = {int(r["unlockLevel"]): hint[r["name"]] for r in rows if r["name"] in hint}
+        with tempfile.TemporaryDirectory() as d:
+            prefs = {}
+            for n in range(1, self.count + 1):
+                # The player's own progress (the guides and hints seen so far), at level n.
+                if n > 1:
+                    prefs = load(os.path.join(d, "preferences.json"))
+                prefs["current_max_level"] = {"int": n}
+                with open(os.path.join(d, "preferences.json"), "w") as f:
+                    json.dump(prefs, f)
+                p = subprocess.run([BIN, "sim", "--main", str(n), "--data-dir", d, "--turns", "0"],
+                                   capture_output=True, text=True)
+                self.assertEqual(p.returncode, 0, p.stderr)
+                keys = [json.loads(l)["key"] for l in p.stdout.splitlines() if '"event":"guide"' in l]
+                want = [self.d[f"L{n}"]["guide"]] if self.d[f"L{n}"]["guide"] else []
+                want += ["Operate"] if n == 1 else [props[n]] if n in props else []
+                want += ["ChangeBall"] if n == 32 else []
+                self.assertEqual(sorted(keys), sorted(want), f"level {n}")
+
+
 class Boards(unittest.TestCase):
     def test_a_board_reordered_or_mirrored_is_the_same_board(self):
         row = levelgen.read_design(levelgen.DESIGN)["L20"]
