@@ -21,6 +21,7 @@
 #include "game/framework/CollectionHelper.h"
 #include "game/framework/GameRandom.h"
 #include "game/flow/GameController.h"
+#include "game/flow/GameModeDispatcher.h"
 #include "game/framework/GameEffectManager.h"
 #include "game/meta/GuidePerformer.h"
 #include "game/flow/memento/MementoManager.h"
@@ -533,6 +534,9 @@ eng::Routine Character::RecallRoutine(float delay) {
 
 int Character::StartLife() const {
   if (startLife > 0) return startLife;
+  // A mode with stakes of its own (the challenge) gives its life, test mode or not.
+  if (const IGameModeRunner* runner = GameModeDispatcher::Instance().Runner(); runner && runner->CannonLife() > 0)
+    return runner->CannonLife();
   return Reg::IsTestMode ? kTestModeLife : INT_MAX;
 }
 
