@@ -604,6 +604,7 @@ std::shared_ptr<MementoBase> Character::CreateMemento() {
   m->ballCount = ballCount;
   m->boardBalls = boardBalls_;
   m->colors = GameBallSession::brickColorList;
+  m->life = currentLife;
   return m;
 }
 
@@ -615,6 +616,9 @@ void Character::ReturnMemento(const MementoBase& memento) {
   ballCount = std::max(0, ballCount - (boardBalls_ - m->boardBalls));
   boardBalls_ = m->boardBalls;
   if (!m->colors.empty()) GameBallSession::brickColorList = m->colors;
+  // The withdrawn shot costs no life (bombs come only at turn ends, after the snapshot has gone).
+  currentLife = m->life;
+  ApplyStatusUI();
   RefreshBall();
   RefreshCountText(ballCount);
   MoveToRecyclingPoint();
