@@ -110,12 +110,15 @@ TEST_F(ModeRunnerTest, ChallengeLossEndsTheRunAndKeepsTheBest) {
   EXPECT_TRUE(GameEndBanner::shown);
   EXPECT_FALSE(GameEndBanner::won);
   EXPECT_EQ(ChallengeManager::Best(), 2);
+  // The stage shown behind the end dialog stays the one the run reached.
+  EXPECT_EQ(run.Stage(), 2);
   // No revive in a challenge, and no next level.
   RunSeconds(1);
   EXPECT_EQ(controller().GameState(), GameController::State::Stop);
   // The next challenge game starts a new run.
   controller().StartNewGame(GameMode::Challenge, LevelType::None);
   EXPECT_EQ(run.level, 1);
+  EXPECT_EQ(run.Stage(), 1);
   EXPECT_FALSE(run.isEnd);
 }
 
