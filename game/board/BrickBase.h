@@ -97,6 +97,9 @@ class BrickBase : public eng::Component, public IInjured {
   virtual void MoveDown(CellPos nextStepPosition, std::function<void()> onComplete);
   virtual eng::Vec3 GetMoveDownPosition();
   virtual void AfterMoveDown() {}
+  // A turn end that kept the board still (the mode does not move it): nothing steps, so only a
+  // kind that acts at every turn end whether or not it moved does something here.
+  virtual void AfterStandStill() {}
   virtual void ChangeUI();
   virtual std::shared_ptr<Memento> CreateMemento();
   virtual void ReturnMemento(const Memento& memento);

@@ -226,6 +226,12 @@ void BrickZone::MoveDown(bool isCleared) {
   CheckGameEnd(reachedBottom);
 }
 
+void BrickZone::StandStill() {
+  if (!isActive) return;
+  for (BrickBase* b : AllBricks())
+    if (b->State() != EState::Die) b->AfterStandStill();
+}
+
 bool BrickZone::DoMoveBricks() {
   bool reached = false;
   // Bottom up, so lower cells are free before the bricks above them ask.

@@ -96,6 +96,8 @@ class BrickZone : public eng::Component, public IMementoObject {
   BrickBase* GetBrickWithHolderBrick(int x, int y) const;
 
   void MoveDown(bool isCleared);
+  // The turn end of a board that does not move: no brick steps, each hears AfterStandStill.
+  void StandStill();
   bool DoMoveBricks();
   // False when the brick stays where it is (a holder keeps it).
   bool MoveDownSingleBrick(BrickBase* brick, CellPos target);

@@ -21,6 +21,7 @@
 #include "game/framework/CollectionHelper.h"
 #include "game/framework/GameRandom.h"
 #include "game/flow/GameController.h"
+#include "game/flow/GameModeDispatcher.h"
 #include "game/framework/GameEffectManager.h"
 #include "game/meta/GuidePerformer.h"
 #include "game/flow/memento/MementoManager.h"
@@ -533,6 +534,9 @@ eng::Routine Character::RecallRoutine(float delay) {
 
 int Character::StartLife() const {
   if (startLife > 0) return startLife;
+  // A mode with stakes of its own (the challenge) gives its life, test mode or not.
+  if (const IGameModeRunner* runner = GameModeDispatcher::Instance().Runner(); runner && runner->CannonLife() > 0)
+    return runner->CannonLife();
   return Reg::IsTestMode ? kTestModeLife : INT_MAX;
 }
 
@@ -600,6 +604,7 @@ std::shared_ptr<MementoBase> Character::CreateMemento() {
   m->ballCount = ballCount;
   m->boardBalls = boardBalls_;
   m->colors = GameBallSession::brickColorList;
+  m->life = currentLife;
   return m;
 }
 
@@ -611,6 +616,9 @@ void Character::ReturnMemento(const MementoBase& memento) {
   ballCount = std::max(0, ballCount - (boardBalls_ - m->boardBalls));
   boardBalls_ = m->boardBalls;
   if (!m->colors.empty()) GameBallSession::brickColorList = m->colors;
+  // The withdrawn shot costs no life (bombs come only at turn ends, after the snapshot has gone).
+  currentLife = m->life;
+  ApplyStatusUI();
   RefreshBall();
   RefreshCountText(ballCount);
   MoveToRecyclingPoint();

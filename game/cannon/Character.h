@@ -70,8 +70,9 @@ class Character : public eng::Component, public IMementoObject {
   eng::Vec2 lastRecyclingPoint{};
   int ballCount = 0;
   int maxLife = 0, currentLife = 0;
-  // The life each game starts with; 0 for the usual: unlimited (the largest int, the bar hidden),
-  // or kTestModeLife in test mode, where the life bar shows and a monster's bombs can end a game.
+  // The life each game starts with; 0 for the usual: the mode's own (a challenge level's), else
+  // unlimited (the largest int, the bar hidden), or kTestModeLife in test mode, where the life bar
+  // shows and a monster's bombs can end a game.
   int startLife = 0;
   static constexpr int kTestModeLife = 20;
   UnitStatusBar* unitStatusBar = nullptr;

@@ -7,7 +7,8 @@
 #include "game/flow/memento/MementoBase.h"
 
 // The cannon at the moment of a shot: the landing point in force, the ball count, the balls the
-// board had given by then and the colours of this volley and the next.
+// board had given by then, its life before the shot took its point, and the colours of this volley
+// and the next.
 struct CharacterMemento : MementoBase {
   std::optional<eng::Vec2> RecyclingPoint;
   int ballCount = 0;
@@ -15,4 +16,5 @@ struct CharacterMemento : MementoBase {
   // back, balls from anywhere else (a rewarded video) stay.
   int boardBalls = 0;
   std::vector<BrickColor> colors;
+  int life = 0;
 };

@@ -25,6 +25,7 @@ void ChallengeManager::BeginGame() {
   isEnd = false;
   totalScore = 0;
   level = 1;
+  lostLevel = 0;
 }
 
 int ChallengeManager::Best() { return KVStorage::GetInt(Pref_Challenge_Best); }
@@ -43,7 +44,7 @@ void ChallengeManager::SaveBestScore() {
   KVStorage::Flush();
 }
 
-int ChallengeManager::Stage() const { return std::clamp(level, 1, Max_Level); }
+int ChallengeManager::Stage() const { return std::clamp(isEnd && lostLevel > 0 ? lostLevel : level, 1, Max_Level); }
 
 void ChallengeManager::LevelWon() {
   level += 1;
@@ -51,6 +52,7 @@ void ChallengeManager::LevelWon() {
 }
 
 void ChallengeManager::RunLost() {
+  lostLevel = level;
   level = 1;
   isEnd = true;
 }

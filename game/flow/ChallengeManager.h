@@ -16,6 +16,8 @@ class ChallengeManager {
   int level = 1;
   bool isEnd = true;
   int totalScore = 0;
+  // The level a lost run ended on (level itself is back at 1 then); 0 for any other run.
+  int lostLevel = 0;
 
   // Starts a new run when the last one has ended.
   void BeginGame();
@@ -26,7 +28,8 @@ class ChallengeManager {
   void SaveBestScore();
   // 0 until a run has cleared every level.
   static int BestScore();
-  // The level being played, or the last one of a finished run (level counts past it).
+  // The level being played, or the last one of a finished run (level counts past it), or the one a
+  // lost run ended on.
   int Stage() const;
   // Every level of the run cleared: it has ended and waits for a new run.
   bool IsComplete() const { return isEnd && level > Max_Level; }

@@ -2,11 +2,15 @@
 #include "game/flow/GameModeTypes.h"
 
 // Five challenge levels in a row on boards that never move down. A won level starts the next one;
-// a loss ends the run, and so does the last level won (then as a win).
+// a loss ends the run, and so does the last level won (then as a win). The cannon has a life of its
+// own in every level, and the throwing monsters' bombs take it at each turn end: a level whose
+// throwers are not stopped in time is lost.
 class ChallengeMode : public IGameModeRunner {
  public:
   // Between a won level and the start of the next (or the end of a run with every level won).
   static constexpr float kNextLevelDelay = 0.5f;
+  // The cannon's life at the start of each challenge level.
+  static constexpr int kCannonLife = 20;
 
   void Setup(LevelType) override {}
   void Refresh(LevelType) override {}
@@ -23,6 +27,7 @@ class ChallengeMode : public IGameModeRunner {
   bool CheckGameEnd(bool isReachBottom, bool& win) override;
   void GameOver(bool win) override;
   void Revive() override {}
+  int CannonLife() const override { return kCannonLife; }
 
  private:
   static void ShowRunEnd(bool win, int stage);

@@ -115,7 +115,10 @@ void GameController::BallsFallDown(AppEvent& evt) {
       GameEnd(win);
       runner->GameOver(win);
     } else {
-      if (runner->IsBricksCanMoveDown() && brickZone) brickZone->MoveDown(isCleared);
+      if (brickZone) {
+        if (runner->IsBricksCanMoveDown()) brickZone->MoveDown(isCleared);
+        else brickZone->StandStill();
+      }
       NextTurn();
       if (brickZone) brickZone->UpdateBricks();
     }

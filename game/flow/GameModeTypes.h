@@ -37,6 +37,8 @@ class IGameModeRunner {
   virtual bool CheckGameEnd(bool isReachBottom, bool& win) = 0;
   virtual void GameOver(bool win) = 0;
   virtual void Revive() = 0;
+  // The life the cannon starts each game with; 0 leaves it to the cannon (unlimited outside test mode).
+  virtual int CannonLife() const { return 0; }
 };
 
 // The level types of the main mode: where the level comes from, its start and revive dialogs.

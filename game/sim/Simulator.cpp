@@ -6,6 +6,7 @@
 #include "game/sim/TapGesture.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -528,6 +529,9 @@ int RunSimulator(const SimOptions& options, std::istream& in, std::ostream& sink
     t["revives"] = zone.reviveTimes;
     t["holders"] = HoldersJson(zone);
     t["props"] = PropStockJson();
+    // The cannon's life after the turn (thrown bombs taken); null while it is unlimited.
+    if (cannon.maxLife < INT_MAX) t["cannonLife"] = cannon.currentLife;
+    else t["cannonLife"] = nullptr;
     out << t.dump() << "\n";
 
     if (controller.GameState() != GameController::State::Stop) return;

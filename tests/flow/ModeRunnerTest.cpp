@@ -1,5 +1,8 @@
 #include "tests/flow/SceneFixture.h"
 
+#include <climits>
+#include <tuple>
+
 #include "game/board/BrickBase.h"
 #include "game/flow/BonusLevelManager.h"
 #include "game/flow/ChallengeManager.h"
@@ -10,6 +13,8 @@
 #include "game/flow/ScoreController.h"
 #include "game/meta/CurrencyManager.h"
 #include "game/framework/storage/PrefsFileStore.h"
+#include "game/ui/UnitStatusBar.h"
+#include "game/ui/UnitStatusSlider.h"
 
 namespace {
 
@@ -47,6 +52,10 @@ TEST_F(ModeRunnerTest, ChallengeRunPlaysTheFiveLevelsThenEndsAsWon) {
     ASSERT_EQ(run.level, level);
     EXPECT_FALSE(run.isEnd);
     EXPECT_EQ(controller().levelData->width, widths[level - 1]) << "level " << level;
+    // Every level gives the cannon its full challenge life again, whatever the last one left.
+    EXPECT_EQ(cannon().maxLife, ChallengeMode::kCannonLife) << "level " << level;
+    EXPECT_EQ(cannon().currentLife, ChallengeMode::kCannonLife) << "level " << level;
+    cannon().ReduceLife(3);
     // The run totals the score of all its levels.
     ScoreController::Instance().OnBrickDie();
     score += 10;
@@ -101,12 +110,15 @@ TEST_F(ModeRunnerTest, ChallengeLossEndsTheRunAndKeepsTheBest) {
   EXPECT_TRUE(GameEndBanner::shown);
   EXPECT_FALSE(GameEndBanner::won);
   EXPECT_EQ(ChallengeManager::Best(), 2);
+  // The stage shown behind the end dialog stays the one the run reached.
+  EXPECT_EQ(run.Stage(), 2);
   // No revive in a challenge, and no next level.
   RunSeconds(1);
   EXPECT_EQ(controller().GameState(), GameController::State::Stop);
   // The next challenge game starts a new run.
   controller().StartNewGame(GameMode::Challenge, LevelType::None);
   EXPECT_EQ(run.level, 1);
+  EXPECT_EQ(run.Stage(), 1);
   EXPECT_FALSE(run.isEnd);
 }
 
@@ -129,6 +141,68 @@ TEST_F(ModeRunnerTest, ChallengeLevelClearedWhileBallsFlyGoesOn) {
   Shoot(-40);
   EXPECT_EQ(zone().moveDownStep, 0);
   for (int y : Rows()) EXPECT_EQ(y, 6);
+}
+
+// A challenge gives the cannon a life of its own, shown on its bar; the next game of another mode
+// has the usual unlimited life again, its bar hidden.
+TEST_F(ModeRunnerTest, ChallengeCannonHasAFiniteLifeThatOtherModesDoNotKeep) {
+  controller().StartNewGame(GameMode::Challenge, LevelType::None);
+  ASSERT_TRUE(LevelManager::levelLoadError.empty()) << LevelManager::levelLoadError;
+  EXPECT_EQ(cannon().maxLife, ChallengeMode::kCannonLife);
+  ASSERT_NE(cannon().unitStatusBar, nullptr);
+  EXPECT_TRUE(cannon().unitStatusBar->Shown());
+  controller().StartNewGame(GameMode::Endless, LevelType::None);
+  EXPECT_EQ(cannon().maxLife, INT_MAX);
+  EXPECT_FALSE(cannon().unitStatusBar->Shown());
+  Play(R"({"width": 7, "ballNum": 1, "bricks": [{"type": 1, "x": 3, "y": 6, "life": 9, "brickColor": "Green"}]})");
+  EXPECT_EQ(cannon().maxLife, INT_MAX);
+}
+
+// Two throwers, and the monsters that act after a step down (jumper, pharaoh, summoning tombstone)
+// on a challenge board, out of reach of the red balls. At every turn end the throwers throw although
+// nothing steps: the shot and two bombs cost 5 life; the others stay in their cells and summon
+// nothing. Bombed down to no life, the cannon loses the level and the run ends.
+TEST_F(ModeRunnerTest, ChallengeThrowersThrowAtEveryTurnEndOfTheStillBoardUntilTheRunIsLost) {
+  Overlay({{"ChallengeLevels/1", R"({"width": 7, "ballNum": 1, "initBallColors": ["Red", "Red"], "bricks": [
+             {"type": 31, "x": 1, "y": 6, "life": 50, "brickColor": "Blue"},
+             {"type": 31, "x": 5, "y": 6, "life": 50, "brickColor": "Blue"},
+             {"type": 33, "x": 3, "y": 6, "life": 50, "brickColor": "Blue"},
+             {"type": 37, "x": 0, "y": 4, "life": 50, "brickColor": "Blue"},
+             {"type": 44, "x": 6, "y": 4, "life": 50, "brickColor": "Blue"}]})"}});
+  auto& run = ChallengeManager::Instance();
+  controller().StartNewGame(GameMode::Challenge, LevelType::None);
+  ASSERT_TRUE(LevelManager::levelLoadError.empty()) << LevelManager::levelLoadError;
+  engine().RunFrames(1, kFrame);
+  auto cells = [this] {
+    std::vector<std::tuple<BrickType, int, int>> out;
+    for (BrickBase* b : zone().AllBricks())
+      if (b->State() != BrickBase::EState::Die) out.emplace_back(b->Type, b->posX, b->posY);
+    return out;
+  };
+  const auto atStart = cells();
+  ASSERT_EQ(atStart.size(), 5u);
+  UnitStatusBar* bar = cannon().unitStatusBar;
+  for (int turn = 1; turn <= 3; ++turn) {
+    ASSERT_TRUE(Shoot(-30));
+    EXPECT_EQ(cannon().currentLife, ChallengeMode::kCannonLife - 5 * turn) << "turn " << turn;
+    ASSERT_EQ(controller().GameState(), GameController::State::Run) << "turn " << turn;
+    RunSeconds(1.2f);  // the bombs land (and a summon would have come)
+    EXPECT_EQ(bar->hpSlider->hpText->text, std::to_string(ChallengeMode::kCannonLife - 5 * turn));
+    EXPECT_EQ(cells(), atStart) << "turn " << turn;
+    EXPECT_EQ(zone().moveDownStep, 0);
+  }
+  // The fourth turn end takes the last 5: the level is lost, and with it the run.
+  Shoot(-30);
+  EXPECT_LE(cannon().currentLife, 0);
+  EXPECT_EQ(controller().GameState(), GameController::State::Stop);
+  RunSeconds(BrickZone::kGameOverDelay + 0.5f);
+  ASSERT_TRUE(GameEndBanner::shown);
+  EXPECT_FALSE(GameEndBanner::won);
+  EXPECT_TRUE(run.isEnd);
+  EXPECT_EQ(run.level, 1);
+  EXPECT_EQ(ChallengeManager::Best(), 1);
+  RunSeconds(2);
+  EXPECT_EQ(controller().GameState(), GameController::State::Stop);
 }
 
 const char* kLosingLevel = R"({"width": 7, "ballNum": 1, "initBallColors": ["Red", "Red"],

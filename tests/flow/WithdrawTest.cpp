@@ -34,7 +34,8 @@ const char* kLevel = R"({"width": 7, "ballNum": 30, "initBallColors": ["Green", 
   ]})";
 
 // Everything a withdraw must put back, as text: each brick's whole entry as a level file writes it,
-// its life, state, timed states, place and turn; the cannon's balls and colours; score, coins, goals.
+// its life, state, timed states, place and turn; the cannon's balls, life and colours; score, coins,
+// goals.
 std::string Whole(BrickZone& zone, Character& cannon) {
   std::ostringstream out;
   std::vector<std::string> bricks;
@@ -56,7 +57,7 @@ std::string Whole(BrickZone& zone, Character& cannon) {
   }
   std::sort(bricks.begin(), bricks.end());
   for (auto& b : bricks) out << b << "\n";
-  out << "balls=" << cannon.ballCount << " colours=";
+  out << "balls=" << cannon.ballCount << " life=" << cannon.currentLife << " colours=";
   for (BrickColor c : GameBallSession::brickColorList) out << static_cast<int>(c) << ",";
   const auto& score = ScoreController::Instance();
   out << " score=" << score.TotalScore() << " coins=" << score.Coins << " step=" << zone.moveDownStep << " goals=";

@@ -77,12 +77,12 @@ expect2 --main --data-dir "$tmp/file"
 # The added keys come after the ones above, so readers of the old lines keep working.
 head -1 "$tmp/a.out" | grep -q '"mode":"main","level":1,"levelType":"Main",' || fail "start line mode keys"
 grep '"event":"turn"' "$tmp/a.out" | head -1 | grep -q '"coins":[0-9]*,"stars":[0-3],"revives":0,' || fail "turn line keys"
-# The cell holders come after those on start and turn lines (none on this level); the prop stock ends
-# the turn line.
+# The cell holders come after those on start and turn lines (none on this level); the prop stock and
+# the cannon's life (null: unlimited outside a challenge) end the turn line.
 head -1 "$tmp/a.out" | grep -q '"levelType":"Main",\(.*,\)\?"holders":\[\][,}]' || fail "start line holders"
 grep '"event":"turn"' "$tmp/a.out" | head -1 | grep -q '"revives":0,\(.*,\)\?"holders":\[\][,}]' || fail "turn line holders"
 grep '"event":"turn"' "$tmp/a.out" | head -1 |
-  grep -q ',"props":{"1":[0-9]*,"2":[0-9]*,"3":[0-9]*,"4":[0-9]*,"5":[0-9]*}}$' || fail "turn line props"
+  grep -q ',"props":{"1":[0-9]*,"2":[0-9]*,"3":[0-9]*,"4":[0-9]*,"5":[0-9]*},"cannonLife":null}$' || fail "turn line props"
 tail -1 "$tmp/a.out" | grep -q '"coins":[0-9]*,"best":[0-3]}$' || fail "end line keys: $(tail -1 "$tmp/a.out")"
 
 # Endless: the 11 x 14 board, no level number, the best score at the end; same seed, same bytes.
@@ -101,9 +101,10 @@ grep -q '^{"event":"revive","revives":1,"wallet":20}$' "$tmp/e3.out" || fail "re
 tail -1 "$tmp/e3.out" | grep -q '"coins":20,' || fail "wallet after the paid revive"
 
 # Challenge: a won level goes on to the next within the run; each level opens with its own start line.
-aims=""
-for i in $(seq 1 400); do aims="$aims --aim $(( (i * 37) % 140 - 70 ))"; done
-"$bin" sim --challenge --seed 5 $aims >"$tmp/ch.out"
+# The run can be lost (challenge.sh), so this plays the recorded winning game.
+aims=$(python3 -c 'import json, sys; print(" ".join(f"--aim {a}" for a in json.load(open(sys.argv[1]))["challenge"]["aims"]))' \
+  "$src/tools/level_solutions.json")
+"$bin" sim --challenge $aims >"$tmp/ch.out"
 levels=$(grep '"event":"start"' "$tmp/ch.out" | grep -o '"mode":"challenge","level":[0-9]*' | grep -o '[0-9]*$' | tr '\n' ' ')
 [ "$levels" = "1 2 3 4 5 " ] || fail "challenge levels played: $levels"
 grep '"event":"turn"' "$tmp/ch.out" | grep -q '"moveDownStep":[1-9]' && fail "a challenge board moved down"

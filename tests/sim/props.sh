@@ -21,7 +21,7 @@ expect 2 '{"event":"prop","id":3,"result":"Finish","coins":100,"stock":2}'
 expect 3 '{"event":"prop","id":3,"result":"Finish","coins":100,"stock":1}'
 # Both batches flew and both went at the turn's end.
 line 4 | grep -q '"event":"turn","turn":1,.*"balls":3,' || fail "add ball twice: $(line 4)"
-line 4 | grep -q '"revives":0,"holders":\[\],"props":{"1":3,"2":3,"3":1,"4":3,"5":3}}$' || fail "turn stock: $(line 4)"
+line 4 | grep -q '"revives":0,"holders":\[\],"props":{"1":3,"2":3,"3":1,"4":3,"5":3},"cannonLife":null}$' || fail "turn stock: $(line 4)"
 expect 5 '{"event":"prop","id":4,"result":"Finish","coins":100,"stock":2}'
 expect 6 '{"event":"prop","id":5,"result":"Finish","coins":100,"stock":2}'
 expect 7 '{"event":"prop","id":5,"result":"RepeatUse","coins":100,"stock":2}'
@@ -29,7 +29,7 @@ expect 8 '{"event":"prop","id":1,"result":"Finish","coins":100,"stock":2}'
 expect 9 '{"event":"prop","id":1,"result":"RepeatUse","coins":100,"stock":2}'
 expect 10 '{"event":"prop","id":2,"result":"Finish","coins":100,"stock":2}'
 expect 11 '{"event":"prop","id":2,"result":"RepeatUse","coins":100,"stock":2}'
-line 12 | grep -q '"event":"turn","turn":2,.*"props":{"1":2,"2":2,"3":1,"4":2,"5":2}}$' || fail "turn 2: $(line 12)"
+line 12 | grep -q '"event":"turn","turn":2,.*"props":{"1":2,"2":2,"3":1,"4":2,"5":2},"cannonLife":null}$' || fail "turn 2: $(line 12)"
 # The bomb line took the wood block of row 1 (it had stepped down once) before the second volley.
 line 12 | grep -q '"type":20' && fail "the bomb line left the wood block: $(line 12)"
 # Presses after --turns volleys are not played.
@@ -54,7 +54,7 @@ done
 "$bin" sim --main 1 --data-dir "$d" --prop 2 --prop 2 --aim 0 --turns 1 --prop 2 | grep -v '"event":"guide"' >"$tmp/b"
 sed -n 2p "$tmp/b" | grep -qx '{"event":"prop","id":2,"result":"Finish","coins":0,"stock":0}' || fail "buy: $(sed -n 2p "$tmp/b")"
 sed -n 3p "$tmp/b" | grep -qx '{"event":"prop","id":2,"result":"NoCoins","coins":0,"stock":0}' || fail "no coins: $(sed -n 3p "$tmp/b")"
-sed -n 4p "$tmp/b" | grep -q '"props":{"1":3,"2":0,"3":3,"4":3,"5":3}}$' || fail "stock on the turn line: $(sed -n 4p "$tmp/b")"
+sed -n 4p "$tmp/b" | grep -q '"props":{"1":3,"2":0,"3":3,"4":3,"5":3},"cannonLife":null}$' || fail "stock on the turn line: $(sed -n 4p "$tmp/b")"
 
 # Bad ids are refused before anything is played.
 for bad in "--prop 0" "--prop 6" "--prop x" "--prop" "--prop 2.0"; do

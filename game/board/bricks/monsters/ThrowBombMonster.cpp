@@ -31,6 +31,16 @@ ThrownBomb* ThrowBombMonster::TakeBomb() {
 
 void ThrowBombMonster::AfterMoveDown() {
   BombMonsterBrick::AfterMoveDown();
+  Throw();
+}
+
+// On a board that stays still (a challenge) the thrower throws at every turn end all the same.
+void ThrowBombMonster::AfterStandStill() {
+  BombMonsterBrick::AfterStandStill();
+  Throw();
+}
+
+void ThrowBombMonster::Throw() {
   if (!zone || state == EState::Die) return;
   IBoardGame& game = Game();
   if (!game.CanAttackCharacter()) return;
