@@ -3,7 +3,7 @@
 
 The measure is tools/levelgen.py's (`measure`): 0 when every fixed aim and every random player wins,
 rising with the share of those players who lose, how near the bot's game lets the bricks come to the
-cannon, and how few aims win a turn (or whether a less careful player loses). It is read from the
+cannon, and whether a less careful player loses. It is read from the
 checks.json that levelgen.py writes, or measured here for a folder of level files (`--measure DIR`,
 files DIR/N.json, e.g. assets/Levels).
 
@@ -27,7 +27,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import levelgen  # noqa: E402
 
 COLUMNS = ["id", "level", "type", "width", "target", "difficulty", "fixed_rate", "random_rate", "bot_turns",
-           "bot_closest", "coarse_won", "margin_min", "margin_mean", "attempt", "hand"]
+           "bot_closest", "coarse_won", "margin_min", "attempt", "hand"]
 
 
 def order_key(name):

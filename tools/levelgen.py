@@ -9,8 +9,8 @@ headless simulator:
   - it is no walk-over: a level that every fixed aim (the same angle every turn) and every random
     player wins is refused ("any aim wins");
   - it is fair: tools/levelbot.py must win it on every check seed, and a player less careful than the
-    bot (coarser aims, no look-ahead) must win it too, or, when the bot reports a margin (candidate aims
-    that still win, per turn), the margin must never fall to one aim ("only a perfect aim wins");
+    bot (coarser aims, no look-ahead) must win it too, and no turn of the bot's game may leave a single
+    candidate aim that keeps the game alive (the bot's margin) ("only a perfect aim wins");
   - no two levels are the same board, mirror images included.
 
 A refused candidate is built again with the next attempt's seed, its zombies' life scaled towards the
@@ -464,14 +464,13 @@ def bot(binary, path, seed, extra=()):
 
 
 def margin_of(rep):
-    """The bot's margin when it reports one: (smallest, mean) candidate aims still winning per turn."""
-    m = rep.get("margin")
-    if m is None:
+    """The fewest candidate aims that kept the game alive on a turn of the bot's game, or None when the
+    bot did not say (its margin: one entry a turn, each counting the aims that win, stay alive, stay safe)."""
+    turns = rep.get("margin")
+    if not isinstance(turns, list):
         return None
-    vals = [v for v in m if isinstance(v, (int, float))] if isinstance(m, list) else [m] if isinstance(m, (int, float)) else []
-    if not vals:
-        return None
-    return min(vals), sum(vals) / len(vals)
+    alive = [t["alive"] for t in turns if isinstance(t, dict) and isinstance(t.get("alive"), int)]
+    return min(alive) if alive else None
 
 
 def check(binary, path, row, seed):
@@ -516,16 +515,14 @@ def check(binary, path, row, seed):
         verdict = f"easy: the bot won it in {turns} turn{'' if turns == 1 else 's'}, under {row['min_turns']}"
     margin = margin_of(reps[0]) if reps else None
     if margin is not None:
-        m["margin_min"], m["margin_mean"] = margin
+        m["margin_min"] = margin
     if not verdict and not bonus:
-        if margin is not None:
-            if margin[0] <= 1:
-                verdict = "hard: only a perfect aim wins (margin of one aim)"
-        else:
-            coarse = bot(binary, path, BOT_SEEDS[0], ["--step", "15", "--lookahead", "0"])
-            m["coarse_won"] = coarse["won"]
-            if not coarse["won"]:
-                verdict = "hard: only a perfect aim wins (a less careful player loses)"
+        coarse = bot(binary, path, BOT_SEEDS[0], ["--step", "15", "--lookahead", "0"])
+        m["coarse_won"] = coarse["won"]
+        if not coarse["won"]:
+            verdict = "hard: only a perfect aim wins (a less careful player loses)"
+        elif margin is not None and margin <= 1:
+            verdict = "hard: only a perfect aim wins (one aim alone kept the game alive on a turn)"
     m["difficulty"] = measure(m, rows)
     return m, verdict
 
@@ -534,8 +531,8 @@ def measure(m, rows):
     """0 (anyone wins at once, the bricks stay far) to 1 (only the best aims win, late, with the bricks at the cannon).
 
     The share of plain players (fixed aims and random ones) who lose, how close the bricks came to the
-    cannon in their games and in the bot's, how many volleys the bot needed, and how few aims win a
-    turn (the bot's margin) or whether a less careful player than the bot loses.
+    cannon in their games and in the bot's, how many volleys the bot needed, and whether a less careful
+    player than the bot loses.
     """
     players = len(FIXED_AIMS) + RANDOM_PLAYERS
     d = 0.3 * (1 - (m["fixed_wins"] + m["random_wins"]) / players) + 0.2 * m["pressure"]
@@ -544,9 +541,7 @@ def measure(m, rows):
         d += 0.15 * max(0.0, min(1.0, (m["bot_turns"] - 1) / 12))
     else:
         d += 0.3
-    if "margin_mean" in m:
-        d += 0.2 * max(0.0, 1 - m["margin_mean"] / 10)
-    elif "coarse_won" in m:
+    if "coarse_won" in m:
         d += 0.0 if m["coarse_won"] else 0.2
     return round(d, 4)
 

@@ -286,6 +286,8 @@ class Checks(unittest.TestCase):
             l1 = checks["L1"]
             self.assertGreaterEqual(l1["random_rate"], 0)
             self.assertIn("difficulty", l1)
+            # The bot's margin is read from its own report (the fewest aims that kept the game alive).
+            self.assertGreater(l1["margin_min"], 1)
             # The kept level 1 is won by the bot's recorded aims.
             cmd = [BIN, "sim", "--level", os.path.join(out, "Levels", "1.json")]
             for a in l1["aims"]:
@@ -323,6 +325,13 @@ class Checks(unittest.TestCase):
             idat = png.index(b"IDAT")
             size = int.from_bytes(png[idat - 4:idat], "big")
             self.assertEqual(len(zlib.decompress(png[idat + 4:idat + 4 + size])), h * (1 + 3 * w))
+
+    def test_the_margin_is_the_fewest_aims_that_kept_the_game_alive(self):
+        turn = lambda alive: {"turn": 1, "aims": 21, "won": 0, "alive": alive, "safe": 0}
+        cases = [({"margin": [turn(9), turn(1), turn(4)]}, 1), ({"margin": [turn(21)]}, 21),
+                 ({"margin": []}, None), ({}, None), ({"margin": [3, 4]}, None)]
+        for rep, want in cases:
+            self.assertEqual(levelgen.margin_of(rep), want, rep)
 
     def test_a_file_that_cannot_be_used_stops_the_run_with_one_line_naming_it(self):
         cases = [
