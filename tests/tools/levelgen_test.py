@@ -223,6 +223,19 @@ class ShippedLevels(unittest.TestCase):
                     e = e.get("subBrick")
             self.assertLessEqual(colours, set(row["colors"]) | {"None"}, f"level {n}")
 
+    def test_no_two_shipped_boards_are_the_same_and_every_coloured_holder_can_be_broken(self):
+        boards = [(f"L{n}", level) for n, level in self.levels.items()]
+        for folder, tag in (("BonusLevels", "B"), ("ChallengeLevels", "C")):
+            path = os.path.join(ROOT, "assets", folder)
+            boards += [(tag + f[:-5], load(os.path.join(path, f))) for f in sorted(os.listdir(path))
+                       if f.endswith(".json") and f[:-5].isdigit()]
+        self.assertEqual(levelgen.find_duplicates(boards), [])
+        for name, level in boards:
+            have = levelgen.goal_colors(level["bricks"]) | {"None"}
+            for e in level["bricks"]:
+                if e["type"] in levelgen.COLORED_HOLDERS:
+                    self.assertIn(e.get("brickColor", "None"), have, f"{name} at {e['x']},{e['y']}")
+
     def test_a_player_going_up_the_levels_meets_each_guide_and_hint_where_the_table_says(self):
         with open(os.path.join(ROOT, "assets", "CSV", "PropModel.csv")) as f:
             rows = list(csv.DictReader(l for l in f if not l.startswith("#")))
