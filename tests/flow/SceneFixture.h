@@ -47,14 +47,16 @@ class SceneFixture : public ::testing::Test {
     progress_.reset();
   }
 
-  // Starts a main-mode game on this level text.
-  void Play(const std::string& json) {
+  // Starts a main-mode game on this level text, played as main level `number`.
+  void Play(const std::string& json, int number = 1) {
+    std::error_code ec;
+    if (!levelPath_.empty()) std::filesystem::remove(levelPath_, ec);
     levelPath_ = (std::filesystem::temp_directory_path() /
                   ("bb_scene_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++) + ".json"))
                      .string();
     std::ofstream(levelPath_) << json;
     LevelSource::overrideFile = levelPath_;
-    LevelManager::SetSelectLevel(1);
+    LevelManager::SetSelectLevel(number);
     controller().StartNewGame(GameMode::Main, LevelType::Main);
     engine_->RunFrames(1, kFrame);
   }

@@ -57,19 +57,6 @@ class GuideSceneTest : public PropFixture {
     PropFixture::TearDown();
   }
 
-  // A main-mode game of this level text played as level `number`.
-  void PlayAt(int number, const std::string& json) {
-    std::error_code ec;
-    if (!levelPath_.empty()) std::filesystem::remove(levelPath_, ec);
-    levelPath_ = (std::filesystem::temp_directory_path() /
-                  ("bb_guide_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++) + ".json"))
-                     .string();
-    std::ofstream(levelPath_) << json;
-    LevelSource::overrideFile = levelPath_;
-    LevelManager::SetSelectLevel(number);
-    controller().StartNewGame(GameMode::Main, LevelType::Main);
-    engine().RunFrames(1, kFrame);
-  }
   // A new process on the same data folder: the stores are read again and the scene is built anew.
   void Relaunch() {
     Dialog::ResetAll();
@@ -100,7 +87,7 @@ class GuideSceneTest : public PropFixture {
 };
 
 TEST_F(GuideSceneTest, TheAimingHandShowsOnAFreshLevelOneUntilTheFirstAimAndNeverAgain) {
-  PlayAt(1, Level(3));
+  Play(Level(3), 1);
   OperateGuide* hand = guides().Operate();
   ASSERT_NE(hand, nullptr);
   EXPECT_EQ(opened, std::vector<std::string>{"Operate"});
@@ -116,23 +103,23 @@ TEST_F(GuideSceneTest, TheAimingHandShowsOnAFreshLevelOneUntilTheFirstAimAndNeve
   EXPECT_FALSE(guides().NeedGuide(EGuideType::Operate));
 
   // Level 1 again, in this run and after a restart of the game: no hand.
-  PlayAt(1, Level(3));
+  Play(Level(3), 1);
   EXPECT_EQ(guides().Operate(), nullptr);
   Relaunch();
-  PlayAt(1, Level(3));
+  Play(Level(3), 1);
   EXPECT_EQ(guides().Operate(), nullptr);
   EXPECT_FALSE(guides().NeedGuide(EGuideType::Operate));
   EXPECT_EQ(opened.size(), 1u);
 }
 
 TEST_F(GuideSceneTest, LeavingLevelOneBeforeAimingKeepsTheAimingHintPending) {
-  PlayAt(1, Level(3));
+  Play(Level(3), 1);
   ASSERT_NE(guides().Operate(), nullptr);
   EventDispatcherExtension::DispatchEvent(Reg::EventDispatcher(), AppEventType::BACK_HOME);
   engine().RunFrames(2, kFrame);
   EXPECT_EQ(guides().Operate(), nullptr);
   EXPECT_FALSE(Finished(EGuideType::Operate));
-  PlayAt(1, Level(3));
+  Play(Level(3), 1);
   EXPECT_NE(guides().Operate(), nullptr);
 }
 
@@ -149,7 +136,7 @@ TEST_F(GuideSceneTest, EachPropHintOpensOnItsUnlockLevelPointingAtItsButton) {
                         {6, EGuideType::Prop_RainbowBall, Ids::Prop_Rainbow}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
-    PlayAt(c.level, Level(3));
+    Play(Level(3), c.level);
     PropGuideDialog* hint = PropHint();
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ(hint->dialogContext.T, c.type);
@@ -164,12 +151,12 @@ TEST_F(GuideSceneTest, EachPropHintOpensOnItsUnlockLevelPointingAtItsButton) {
     hint->Dismiss();
     engine().RunFrames(1, kFrame);
   }
-  PlayAt(5, Level(3));
+  Play(Level(3), 5);
   EXPECT_EQ(PropHint(), nullptr);
 }
 
 TEST_F(GuideSceneTest, UsingThePropClosesItsHintAndFinishesIt) {
-  PlayAt(2, Level(3));
+  Play(Level(3), 2);
   ASSERT_NE(PropHint(), nullptr);
   // A press on another prop's button is a prop use too.
   PropUIItem* button = Button(Ids::Prop_AddBall);
@@ -178,13 +165,13 @@ TEST_F(GuideSceneTest, UsingThePropClosesItsHintAndFinishesIt) {
   engine().RunFrames(1, kFrame);
   EXPECT_EQ(PropHint(), nullptr);
   EXPECT_TRUE(Finished(EGuideType::Prop_AddBall));
-  PlayAt(2, Level(3));
+  Play(Level(3), 2);
   EXPECT_EQ(PropHint(), nullptr);
 }
 
 TEST_F(GuideSceneTest, APressOffThePropButtonClosesTheHintAndStillAims) {
   CountShots();
-  PlayAt(2, Level(3));
+  Play(Level(3), 2);
   ASSERT_NE(PropHint(), nullptr);
   ASSERT_TRUE(Shoot(-20));
   EXPECT_EQ(Shots(), 1);  // the hint did not take the press
@@ -193,7 +180,7 @@ TEST_F(GuideSceneTest, APressOffThePropButtonClosesTheHintAndStillAims) {
 }
 
 TEST_F(GuideSceneTest, ATapClosesTheTriangleHintAndTurnsTheTriangleUnderIt) {
-  PlayAt(7, Level(3, kTriangle));
+  Play(Level(3, kTriangle), 7);
   auto* tri = dynamic_cast<IronTriangleBrick*>(zone().GetBrick(3, 3));
   ASSERT_NE(tri, nullptr);
   // The brick asks for its hint two seconds after it is set up.
@@ -216,13 +203,13 @@ TEST_F(GuideSceneTest, ATapClosesTheTriangleHintAndTurnsTheTriangleUnderIt) {
   EXPECT_EQ(tri->triangleTileInfo, TriangleType::TL);
   EXPECT_TRUE(Finished(EGuideType::IronTriangleRotate));
   // The next triangle is not taught.
-  PlayAt(7, Level(3, kTriangle));
+  Play(Level(3, kTriangle), 7);
   RunSeconds(2.5f);
   EXPECT_EQ(ButtonGuideDialog::Showing(), nullptr);
 }
 
 TEST_F(GuideSceneTest, ATriangleGoneUntouchedTakesItsHintAwayUnfinished) {
-  PlayAt(7, Level(30, kTriangle));
+  Play(Level(30, kTriangle), 7);
   RunSeconds(2.1f);
   ASSERT_NE(ButtonGuideDialog::Showing(), nullptr);
   // The triangle goes at the first turn end; the aim's press closes the hint, which counts.
@@ -234,7 +221,7 @@ TEST_F(GuideSceneTest, ATriangleGoneUntouchedTakesItsHintAwayUnfinished) {
   CPlayerPrefs::SetBool(GuideController::FinishKey(EGuideType::IronTriangleRotate), false);
   ASSERT_TRUE(CPlayerPrefs::Save());
   Relaunch();
-  PlayAt(7, Level(30, kTriangle));
+  Play(Level(30, kTriangle), 7);
   RunSeconds(2.1f);
   ASSERT_NE(ButtonGuideDialog::Showing(), nullptr);
   zone().GetBrick(3, 3)->OnDie();
@@ -245,7 +232,7 @@ TEST_F(GuideSceneTest, ATriangleGoneUntouchedTakesItsHintAwayUnfinished) {
 
 TEST_F(GuideSceneTest, TheIceHintClosesOnTheNextAimWhichStillFires) {
   CountShots();
-  PlayAt(7, Level(3, kIce));
+  Play(Level(3, kIce), 7);
   RunSeconds(2.1f);
   ButtonGuideDialog* hint = ButtonGuideDialog::Showing();
   ASSERT_NE(hint, nullptr);
@@ -257,7 +244,7 @@ TEST_F(GuideSceneTest, TheIceHintClosesOnTheNextAimWhichStillFires) {
 }
 
 TEST_F(GuideSceneTest, LevelThirtyTwoTeachesTheColourSwitchAtTheCannonOnce) {
-  PlayAt(32, Level(3));
+  Play(Level(3), 32);
   ButtonGuideDialog* hint = ButtonGuideDialog::Showing();
   ASSERT_NE(hint, nullptr);
   EXPECT_EQ(hint->dialogContext.T, EGuideType::ChangeBall);
@@ -271,10 +258,10 @@ TEST_F(GuideSceneTest, LevelThirtyTwoTeachesTheColourSwitchAtTheCannonOnce) {
   engine().RunFrames(1, kFrame);
   EXPECT_EQ(ButtonGuideDialog::Showing(), nullptr);
   EXPECT_TRUE(Finished(EGuideType::ChangeBall));
-  PlayAt(32, Level(3));
+  Play(Level(3), 32);
   EXPECT_EQ(ButtonGuideDialog::Showing(), nullptr);
   Relaunch();
-  PlayAt(32, Level(3));
+  Play(Level(3), 32);
   EXPECT_EQ(ButtonGuideDialog::Showing(), nullptr);
   EXPECT_EQ(opened, std::vector<std::string>{"ChangeBall"});
 }
@@ -282,7 +269,7 @@ TEST_F(GuideSceneTest, LevelThirtyTwoTeachesTheColourSwitchAtTheCannonOnce) {
 TEST_F(GuideSceneTest, HintsOpenOnlyInNumberedMainLevels) {
   // A level file played without a number, and the endless mode: no aiming hand, no colour switch.
   GuideController::numberedLevelHints = false;
-  PlayAt(1, Level(3));
+  Play(Level(3), 1);
   EXPECT_EQ(guides().Operate(), nullptr);
   GuideController::numberedLevelHints = true;
   controller().StartNewGame(GameMode::Endless, LevelType::None);
@@ -292,7 +279,7 @@ TEST_F(GuideSceneTest, HintsOpenOnlyInNumberedMainLevels) {
 }
 
 TEST_F(GuideSceneTest, TheHelpButtonOpensHowToPlayOnceWhenTheGameHasIt) {
-  PlayAt(1, Level(3));
+  Play(Level(3), 1);
   GameHud& hud = *scene_.hud;
   ASSERT_NE(hud.howToPlay, nullptr);
   EXPECT_TRUE(hud.howToPlay->gameObject()->activeSelf());  // iron opens at level 1

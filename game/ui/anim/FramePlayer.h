@@ -11,9 +11,11 @@
 
 // The frame sequence shared by FrameAnimation (a sprite) and ImageFrame (a UI image): every frame
 // waits its frame time and then shows, each pass ends with the loop listeners and loopInterval, and
-// the passes repeat `loops` times (-1: forever). Look is the frame type, Target what shows it.
+// the passes repeat `loops` times (-1: forever). Look is the frame type, Target what shows it (found
+// on the object when not set). Plays by itself when enabled with playOnAwake; disabling or destroying
+// it ends the sequence.
 template <class Look, class Target>
-class FramePlayer {
+class FramePlayer : public eng::Component {
  public:
   using Frames = std::vector<Look>;
 
@@ -39,12 +41,12 @@ class FramePlayer {
       }
   }
 
-  eng::Sequence Play(eng::Component* owner, std::optional<float> duration = {}, std::optional<int> passes = {}) {
+  eng::Sequence Play(std::optional<float> duration = {}, std::optional<int> passes = {}) {
     Kill();
     const float frameTime = duration ? *duration : (fps > 0 ? 1.0f / fps : 0.0f);
     mainTween = eng::Sequence::Create();
     std::shared_ptr<Frames> frames = sprites;
-    eng::Weak<eng::Component> host(owner);
+    eng::Weak<eng::Component> host(this);
     Target* shown = image;
     for (std::size_t i = 0; i < frames->size(); ++i) {
       mainTween.AppendInterval(frameTime);
@@ -60,7 +62,7 @@ class FramePlayer {
     });
     mainTween.AppendInterval(loopInterval);
     mainTween.SetLoops(passes ? *passes : loops);
-    mainTween.SetTarget(owner);
+    mainTween.SetTarget(this);
     return mainTween;
   }
 
@@ -80,18 +82,28 @@ class FramePlayer {
   }
   // Goes on from the frame where it was paused; a finished, killed or never started animation plays
   // again from its first frame with the defaults.
-  void UnPause(eng::Component* owner) {
+  void UnPause() {
     if (mainTween.IsActive()) {
       mainTween.Play();
       return;
     }
-    Play(owner);
+    Play();
   }
   void Kill() {
     if (mainTween.IsActive()) mainTween.Kill();
     mainTween.reset();
   }
   void Reset() { ChangeSprite(0); }
+
+ protected:
+  void Awake() override {
+    if (!image) image = this->template GetComponent<Target>();
+  }
+  void OnEnable() override {
+    if (playOnAwake) Play();
+  }
+  void OnDisable() override { Kill(); }
+  void OnDestroy() override { Kill(); }
 
  private:
   using Listeners = std::vector<std::pair<int, std::function<void()>>>;

@@ -74,17 +74,6 @@ class BrickGuideSceneTest : public SceneFixture {
       close();
     }
   }
-  // Plays the text as level `number`.
-  void PlayLevel(const std::string& json, int number) {
-    levelPath_ = (std::filesystem::temp_directory_path() /
-                  ("bb_guide_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++) + ".json"))
-                     .string();
-    std::ofstream(levelPath_) << json;
-    LevelSource::overrideFile = levelPath_;
-    LevelManager::SetSelectLevel(number);
-    controller().StartNewGame(GameMode::Main, LevelType::Main);
-    engine().RunFrames(1, kFrame);
-  }
   void MarkAllShownBut(const std::string& key) {
     for (const GuideInfo& info : GuideConfig::GuideInfos())
       if (info.guideKey != key) CPlayerPrefs::SetBool(GuideConfig::GetBrickGuideSaveKey(info.guideKey), true);
@@ -101,7 +90,7 @@ class BrickGuideSceneTest : public SceneFixture {
 TEST_F(BrickGuideSceneTest, LevelThirtyTwoShowsTheColourGuideOnlyTheFirstTime) {
   const char* level = R"({"width": 7, "height": 8, "ballNum": 5, "bricks": [
     {"type": 1, "x": 3, "y": 5, "life": 3, "brickColor": "Green"}]})";
-  PlayLevel(level, 32);
+  Play(level, 32);
   EXPECT_EQ(opened_, std::vector<std::string>{"color_zombie"});
   // Read and closed at once without a window: the level itself is on the board, ready to play.
   EXPECT_FALSE(GuidePerformer::Instance().IsRunning());
@@ -113,7 +102,7 @@ TEST_F(BrickGuideSceneTest, LevelThirtyTwoShowsTheColourGuideOnlyTheFirstTime) {
 
 TEST_F(BrickGuideSceneTest, TheDemonstrationFiresByItselfAndReplaysUntilThePopupCloses) {
   KeepPopupOpen();
-  PlayLevel(kLaserLevel, 4);
+  Play(kLaserLevel, 4);
   ASSERT_EQ(opened_, std::vector<std::string>{"laser"});
   EXPECT_EQ(popupLevel_, 4);
   GuidePerformer& demo = GuidePerformer::Instance();
@@ -207,7 +196,7 @@ TEST_F(BrickGuideSceneTest, EveryShippedDemonstrationLoadsAndFires) {
     // The demonstration level holds its own new brick (the colour guide comes with level 32).
     const std::string text = GameResources::Text().Load("GuideLevels/" + info.guideKey).value_or("");
     ASSERT_FALSE(text.empty());
-    PlayLevel(text, info.guideKey == "color_zombie" ? 32 : 1);
+    Play(text, info.guideKey == "color_zombie" ? 32 : 1);
     ASSERT_EQ(opened_, std::vector<std::string>{info.guideKey});
     ASSERT_TRUE(GuidePerformer::Instance().IsRunning());
     engine().RunUntil([] { return GuidePerformer::Instance().Volleys() >= 2; }, 60 * 90, kFrame);
