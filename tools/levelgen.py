@@ -112,7 +112,9 @@ def read_design(path):
                 r[k] = float(r[k])
             for k in ("colors", "kinds", "new"):
                 r[k] = [x for x in r[k].split("|") if x]
-        except (KeyError, TypeError, ValueError, AttributeError) as e:
+        except KeyError as e:
+            raise FileRefused(f"{path}: line {i}: no column {e}")
+        except (TypeError, ValueError, AttributeError) as e:
             raise FileRefused(f"{path}: line {i}: {e}")
         if r["width"] not in ROWS_BY_WIDTH:
             raise FileRefused(f"{path}: line {i}: width must be 7, 9 or 11")

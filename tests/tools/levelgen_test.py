@@ -370,6 +370,28 @@ class Checks(unittest.TestCase):
                 self.assertIn(path, lines[0])
                 self.assertIn(message, lines[0])
 
+    def test_a_design_table_that_cannot_be_used_stops_the_run_with_one_line_naming_it(self):
+        with open(levelgen.DESIGN) as f:
+            rows = f.read().splitlines()
+        header = rows[0].split(",")
+        cases = [
+            ("a table without the life column", [",".join(r.split(",")[:header.index("life")]) for r in rows[:3]],
+             "line 2: no column 'life'"),
+            ("a start that is not a number", [rows[0], rows[1].rsplit(",", 1)[0] + ",high"], "line 2: could not convert"),
+            ("a width of 8", [rows[0], rows[1].replace("L1,Main,7,", "L1,Main,8,")], "line 2: width must be 7, 9 or 11"),
+        ]
+        for what, lines, message in cases:
+            with self.subTest(what), tempfile.TemporaryDirectory() as tmp:
+                path = os.path.join(tmp, "design.csv")
+                with open(path, "w") as f:
+                    f.write("\n".join(lines) + "\n")
+                p = generate(os.path.join(tmp, "out"), "--levels", "1", "--no-check", "--design", path)
+                self.assertEqual(p.returncode, 2, p.stderr)
+                out = p.stderr.strip().splitlines()
+                self.assertEqual(len(out), 1, p.stderr)
+                self.assertIn(path, out[0])
+                self.assertIn(message, out[0])
+
 
 if __name__ == "__main__":
     unittest.main()
